@@ -1,0 +1,51 @@
+"""Which synthesiser speaks for whom, and how its sound is shaped."""
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+import audio
+
+CHANGE_GENDER_SCRIPT = Path(__file__).resolve().with_name("change_gender.praat")
+
+
+@dataclass(frozen=True)
+class GenderChange:
+    formant_ratio: float
+    median_pitch: float
+    pitch_range: float
+
+    def apply(self, source, target):
+        settings = map(str, (self.formant_ratio, self.median_pitch, self.pitch_range))
+        subprocess.run(["praat_nogui", "--run", CHANGE_GENDER_SCRIPT, source, target, *settings], check=True)
+
+
+@dataclass(frozen=True)
+class Voice:
+    synthesiser: str
+    name: str
+    effects: str
+    gender_change: GenderChange | None = None
+
+    def command(self, text, wave):
+        if self.synthesiser == "flite":
+            return ["flite", "-voice", self.name, "-t", text.read_text(encoding="utf-8"), "-o", wave]
+        return ["text2wave", "-eval", f"(voice_{self.name})", text, "-o", wave]
+
+    def say(self, speech):
+        with tempfile.TemporaryDirectory() as folder:
+            text, wave = Path(folder, "speech.txt"), Path(folder, "speech.wav")
+            text.write_text(speech, encoding="utf-8")
+            subprocess.run(self.command(text, wave), check=True)
+            if self.gender_change:
+                self.gender_change.apply(wave, wave)
+            return audio.trim(audio.read(wave, "gain", "-6", *self.effects.split()))
+
+
+# Festival's only Russian voice is male, so the Russian Nyra is made from it.
+CAST = {
+    ("NYRA", "en"): Voice("festival", "cmu_us_slt_arctic_hts", "highpass 90 treble 2 3500"),
+    ("PLAYER", "en"): Voice("flite", "rms", "highpass 60 treble 2 3500"),
+    ("NYRA", "ru"): Voice("festival", "msu_ru_nsh_clunits", "highpass 130", GenderChange(1.18, 195, 0.85)),
+    ("PLAYER", "ru"): Voice("festival", "msu_ru_nsh_clunits", "highpass 60"),
+}
