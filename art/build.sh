@@ -12,7 +12,7 @@ recipes=(
     "menu     blender art/places/menu.py"
     "props    blender art/places/props.py"
 
-    "nyra     blender art/nyra/nyra.py"
+    "nyra     python  art/nyra/nyra.py"
 
     "voices   python  art/voices/voices.py"
 

@@ -1,0 +1,155 @@
+"""Her looping clips. Each is a function from the phase of its loop (0 to 1) to a pose."""
+import numpy as np
+
+from maths import lerp, quaternion, ramp, spline, vec
+from posing import Arm, Foot, Pose, Skeleton
+from rig import HIDDEN_SCALE, SIDES
+
+WALK_SPEED, WALK_CYCLE = 1.5, 0.9
+WALK_STANCE = 0.55  # The part of a cycle that a foot spends on the floor.
+
+
+def wave(phase, times=1, delay=0.0):
+    return np.sin(2 * np.pi * (phase * times - delay))
+
+
+def pulse(phase, start, end, ease=0.1):
+    return ramp(start, start + ease, phase) * ramp(end, end - ease, phase)
+
+
+def idle(phase):
+    weight, breath = np.tanh(1.8 * wave(phase)), wave(phase, 2)
+    return Pose(shift=(0.024 * weight, -0.006, 0), hips=(0, 3 * weight, 3.2 * weight), breath=breath,
+                chest=(0, -1.5 * weight, -1.6 * wave(phase, 1, 0.04)),
+                head=(0.8 * wave(phase, 2, 0.2) - 1, 2.5 * wave(phase, 1, 0.3), 1.5 + 2.8 * wave(phase, 1, 0.12)),
+                arms=[Arm((0.236 + 0.012 * side * weight, 0.858 + 0.002 * breath, 0.035 + 0.01 * wave(phase, 2, 0.2)),
+                          curl=19 + 4 * side * weight) for side in SIDES],
+                feet=[Foot((0.075, 0, 0.025), splay=10), Foot((0.075, 0, -0.01))],
+                skirt_swing=(0.008 * wave(phase, 1, 0.1), 0, 0))
+
+
+def stride(phase):
+    """On the floor the foot moves back at exactly her speed."""
+    travel, strike = WALK_SPEED * WALK_CYCLE, 0.325
+    if phase < WALK_STANCE:
+        return Foot((0.06, 0, strike - travel * phase), 50 * np.clip((phase - 0.3) / 0.25, 0, 1) ** 2
+                    - 17 * ramp(0.11, 0, phase), 0)
+    t = (phase - WALK_STANCE) / (1 - WALK_STANCE)
+    ahead = strike - travel * phase + travel * ramp(0, 1, t)
+    lift, pitch = spline([(0, 0, 50), (0.2, 0.03, 58), (0.5, 0.04, 22), (0.8, 0.03, -10), (1, 0, -17)], t)
+    return Foot((0.06, lift, ahead), pitch, 0)
+
+
+def walk(phase):
+    left_ahead = wave(phase, 1, -0.25)
+    arms = []
+    for side in SIDES:
+        ahead = -side * wave(phase, 1, -0.22)
+        arms.append(Arm((0.232 - 0.012 * ahead, 0.875 + 0.028 * ahead + 0.025 * ahead ** 2, 0.035 + 0.15 * ahead)))
+    return Pose(shift=(0.014 * wave(phase), -0.028 - 0.017 * wave(phase, 2, -0.22), 0),
+                hips=(2, -7 * left_ahead, 3 * wave(phase, 1, -0.05)), chest=(3, 5 * left_ahead, -wave(phase)),
+                head=(0.7 * wave(phase, 2), 0, 0.8 * wave(phase)), hair=(2.5 * wave(phase, 2, 0.1), 0, 0), arms=arms,
+                feet=[stride(phase), stride((phase + 0.5) % 1)], skirt_swing=(0.012 * wave(phase, 1, 0.15), 0, 0))
+
+
+def cooking(phase):
+    """Stirs the pot with her right hand, the left on her hip."""
+    across, ahead = wave(phase, 4), wave(phase, 4, 0.25)
+    stir = Arm((0.04 + 0.035 * across, 1.165, 0.47 + 0.03 * ahead), (0.8, -1, -0.2), 8, 8 + 8 * across, 68, True)
+    return Pose(shift=(0.012 * wave(phase), -0.008, 0.05), hips=(3, 5, 2 * wave(phase)), breath=wave(phase, 2),
+                chest=(9 + ahead, 13 + 1.5 * across, 0), head=(19 - 9 * pulse(phase, 0.55, 0.95), 0, 4 * wave(phase)),
+                arms=[Arm((0.185, 1.03, -0.005), (1, 0, -0.5), 60, -35, 14), stir],
+                feet=[Foot((0.085, 0, 0.02)), Foot((0.085, 0, 0.1))])
+
+
+def watching(phase):
+    """Hands behind her back, head on one side, rocking a little on her feet."""
+    rock = wave(phase, 2)
+    behind = [Arm((0.07, 0.945, -0.155 - 0.012 * side), (1, 0, -0.55), 10, 20, 30) for side in SIDES]
+    return Pose(shift=(-0.02, -0.006, 0.008 * rock), hips=(1, 4 * wave(phase), -3), breath=wave(phase, 2, 0.2),
+                chest=(2 + rock, 5 * wave(phase, 1, 0.05), 1.5), head=(0, 2 * wave(phase), -5 + 3 * wave(phase, 1, 0.2)),
+                arms=behind, feet=[Foot((0.07, 0, -0.09), 20, 16), Foot((0.06, 0, 0))])
+
+
+def dinner(phase):
+    """Seated with her hands on the table; once in a loop she lifts one to make a point."""
+    talk, breath = pulse(phase, 0.45, 0.9, 0.14), wave(phase, 2)
+    resting = Arm((0.13, 0.782, 0.425), (0.6, -1, -0.2), 75, -4, 9, True)
+    wrist = lerp(vec(0.14, 0.782, 0.42), vec(0.19, 0.89 + 0.012 * wave(phase, 6), 0.35), talk)
+    gesture = Arm(wrist, (0.6, -1, -0.2), lerp(75, -45, talk), lerp(-4, -18, talk), 9 + 8 * talk, True)
+    return Pose(shift=(0, -0.342, 0), hips=(3, 0, 0), chest=(12 - 2 * talk, -3 * talk, 0), breath=breath,
+                head=(1 + 1.5 * talk * wave(phase, 6), 3 * wave(phase), 4 * wave(phase, 1, 0.15)),
+                arms=[resting, gesture], feet=[Foot((0.065, 0, 0.42), splay=2), Foot((0.065, 0, 0.38), splay=2)],
+                skirt_fullness=0.62)
+
+
+def slow_sway(phase):
+    """Eight beats: she sways from foot to foot, arms drifting wide like a waltz without a partner."""
+    sway, late = wave(phase, 2, -0.25), wave(phase, 2, -0.15)
+    arms = [Arm((0.43 + 0.07 * side * late, 1.13 + 0.17 * side * late, 0.17 - 0.05 * side * late), (0.2, -0.6, -1),
+                40, -26 * side * wave(phase, 2, 0.1), 14) for side in SIDES]
+    return Pose(shift=(0.075 * sway, -0.032 + 0.014 * wave(phase, 4, -0.25), 0), hips=(0, 14 * late, 5 * sway),
+                chest=(0, 20 * late, -5 * late), head=(0, 8 * late, -7 * wave(phase, 2, -0.08)), arms=arms,
+                hair=(0, 0, 4 * wave(phase, 2)), skirt_swing=(0.05 * wave(phase, 2, -0.05), 0, 0), skirt_fullness=1.06,
+                feet=[Foot((0.13, 0, 0), 26 * ramp(0, 1, -side * sway), 14) for side in SIDES])
+
+
+def step_and_clap(phase):
+    """Four beats: step left, close and clap, step right, close and clap."""
+    beat = phase * 4
+
+    def foot(side, out, back):
+        outwards = ramp(out - 0.75, out, beat) - ramp(back - 0.75, back, beat)
+        lift = sum(np.sin(np.pi * ramp(end - 0.75, end, beat)) for end in (out, back))
+        return Foot((side * (lerp(-0.1, 0.1, outwards) + side * 0.075), 0.035 * lift, 0), 16 * lift)
+
+    apart, side_to_side = abs(np.sin(np.pi * beat / 2)), wave(phase, 1, 0.17)
+    clap = Arm((0.026 + 0.24 * apart, 1.27 - 0.1 * apart, 0.27 - 0.03 * apart), (0.7, -1, -0.2), 0, -28, 3 + 14 * apart)
+    return Pose(shift=(0.1 * side_to_side, -0.036 - 0.016 * wave(phase, 4, -0.25), 0),
+                hips=(0, 8 * side_to_side, 5 * side_to_side), chest=(3, 16 * side_to_side, -6 * side_to_side),
+                head=(3 * wave(phase, 4, -0.15), 4 * side_to_side, -8 * side_to_side), arms=[clap, clap],
+                hair=(3 * wave(phase, 4), 0, 4 * wave(phase, 1, 0.35)), feet=[foot(1, 1, 4), foot(-1, 2, 3)],
+                skirt_swing=(0.05 * wave(phase, 1, 0.35), 0, 0))
+
+
+def jump_and_reach(phase):
+    """Eight beats: she bounces and kicks, throwing each hand up in turn."""
+    lead, bounce = wave(phase, 4, -0.25), wave(phase, 8, -0.25)
+    arms, feet = [], []
+    for side in SIDES:
+        up, kick = ramp(-1, 1, side * lead), ramp(0, 1, -side * lead)
+        arms.append(Arm(lerp(vec(0.27, 1.36, 0.21), vec(0.32, 1.79, 0.11), up), (1, -0.7, 0.25), 55, -8,
+                        lerp(60, 6, up)))
+        feet.append(Foot((0.095, 0.075 * kick, 0.12 * kick), 24 * kick))
+    return Pose(shift=(0.04 * lead, -0.04 - 0.026 * bounce, 0), hips=(0, 16 * wave(phase), 6 * lead),
+                chest=(1 + 2 * bounce, 18 * wave(phase), 5 * lead), hair=(5 * wave(phase, 8), 0, 5 * wave(phase, 4)),
+                head=(3 * wave(phase, 8, -0.15) - 3, 8 * wave(phase), 4 * lead), arms=arms, feet=feet,
+                skirt_swing=(0.035 * wave(phase, 4), 0, 0), skirt_fullness=1.08)
+
+
+# Name: pose function, seconds, keys.
+CLIPS = {
+    "Idle": (idle, 8, 48),
+    "Walk": (walk, WALK_CYCLE, 40),
+    "Cooking": (cooking, 6, 64),
+    "Watching": (watching, 7, 42),
+    "Dinner": (dinner, 8, 72),
+    "Dance1": (slow_sway, 8 * 60 / 96, 80),
+    "Dance2": (step_and_clap, 4 * 60 / 116, 64),
+    "Dance3": (jump_and_reach, 8 * 60 / 136, 96),
+}
+
+
+def sample(name):
+    """A clip's times and tracks. Every clip has the same tracks, so that any two can be blended."""
+    pose_at, seconds, keys = CLIPS[name]
+    tracks = {}
+    for key in range(keys + 1):
+        for joint, translation, rotation in Skeleton(pose_at(key % keys / keys)).local():
+            turns = tracks.setdefault((joint, "rotation"), [])
+            turned = quaternion(rotation)
+            turns.append(-turned if turns and turned @ turns[-1] < 0 else turned)
+            if joint == "Hips" or joint.startswith("Skirt"):
+                tracks.setdefault((joint, "translation"), []).append(translation)
+    tracks["Spoon", "scale"] = np.full((keys + 1, 3), 1 if name == "Cooking" else HIDDEN_SCALE)
+    return np.linspace(0, seconds, keys + 1), {target: np.array(values) for target, values in tracks.items()}
