@@ -1,0 +1,71 @@
+#include "Engine/Host/Application.h"
+
+#include "Engine/Core/Random.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Texture.h"
+#include "Engine/Tween/TweenScheduler.h"
+
+#include <SDL.h>
+
+namespace Orvane::Engine {
+namespace {
+
+std::vector<std::filesystem::path> AssetFolders(const Options& options) {
+    const std::unique_ptr<char, void (*)(void*)> basePath(SDL_GetBasePath(), &SDL_free);
+    const std::filesystem::path programFolder = basePath ? basePath.get() : ".";
+    std::vector<std::filesystem::path> folders = options.extraAssetFolders;
+    folders.push_back(programFolder / "assets");
+    folders.push_back(programFolder / "staged");
+    return folders;
+}
+
+}  // namespace
+
+Application::Application(Options options) : _options(std::move(options)) {
+    auto& assets = _services.Emplace<Assets>(AssetFolders(_options));
+    assets.PreloadAs<Texture>(".png");
+    FieldValue::OfFile("project.json", {&assets}).Read(_project);
+
+    const auto& clock = _services.Emplace<Clock>();
+    const auto& screen = _services.Emplace<Screen>(_options.size);
+    _services.Emplace<Random>(_options.seed);
+    _services.Emplace<TweenScheduler>(clock);
+    _services.Emplace<Input>(screen, _project.axes);
+    _services.Emplace<ActiveCameras>();
+
+    _world = std::make_unique<World>(_services);
+    _services.RegisterInstance(*_world);
+    for (const auto& [name, path] : _project.scenes) {
+        _world->AddScene(name, path);
+    }
+    RegisterComponents();
+}
+
+void Application::RegisterComponents() {
+    ComponentRegistry& registry = _world->Registry();
+    registry.Add<Camera>();
+}
+
+void Application::LoadProject() { _world->LoadProject(_project.projectScope.path); }
+
+void Application::LoadFirstScene() {
+    _world->LoadScene(_options.scene.empty() ? _project.firstScene : _options.scene);
+    _world->AdvanceSceneLoad();
+}
+
+void Application::Step(float realSeconds) {
+    auto& clock = Service<Clock>();
+    clock.Advance(realSeconds);
+    Service<Input>().BeginFrame(clock.Delta(TimeBase::Real));
+
+    _world->RunStarts();
+
+    _world->RunUpdates();
+    _world->RunRoutines();
+    Service<TweenScheduler>().Update();
+
+    _world->FlushDestroyed();
+    _world->AdvanceSceneLoad();
+}
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Core/Assets.h"
+#include "Engine/Core/Math.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Orvane::Engine {
+
+/// What the renderer keeps on the GPU for a texture or a mesh. It is made at the first draw and dies with its owner.
+struct GpuResource {
+    virtual ~GpuResource() = default;
+};
+
+/// An image in memory: rows from the top, four bytes a pixel, sRGB with straight alpha. v = 0 is the top row.
+class Texture {
+public:
+    Texture(Int2 size, std::vector<std::uint8_t> pixels) : _size(size), _pixels(std::move(pixels)) {}
+
+    static std::shared_ptr<Texture> Load(Assets& assets, const std::string& path);
+    /// From the bytes of a PNG or JPEG file. Throws ContentError naming `source`.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view source);
+
+    Int2 Size() const { return _size; }
+    std::span<const std::uint8_t> Pixels() const { return _pixels; }
+
+    /// For changing the image; it is uploaded again when it is next drawn.
+    std::span<std::uint8_t> EditPixels() {
+        ++_version;
+        return _pixels;
+    }
+
+    int Version() const { return _version; }
+    std::unique_ptr<GpuResource>& Gpu() const { return _gpu; }
+
+private:
+    Int2 _size;
+    std::vector<std::uint8_t> _pixels;
+    int _version = 0;
+    mutable std::unique_ptr<GpuResource> _gpu;
+};
+
+}  // namespace Orvane::Engine
