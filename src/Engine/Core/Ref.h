@@ -36,8 +36,8 @@ public:
     Ref(T& target) : Ref(&target) {}
 
     template <class Derived>
-        requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
 
     /// For an interface that is not itself Referable: it is there for as long as its implementer is.
     Ref(T* target, const Referable& implementer) : _target(target), _alive(implementer._alive) {}

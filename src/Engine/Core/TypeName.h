@@ -18,7 +18,9 @@ constexpr std::string_view TypeName() {
 /// An enumeration counts from 0 and lists its names in a function beside it:
 /// `constexpr auto EnumNames(Axis) { return std::array{"X", "Y", "Z"}; }`
 template <class E>
-concept NamedEnum = requires(E value) { EnumNames(value).size(); };
+concept NamedEnum = requires(E value) {
+    EnumNames(value).size();
+};
 
 template <NamedEnum E>
 constexpr const char* NameOf(E value) {

@@ -65,7 +65,8 @@ TEST_F(SceneTest, LoadsInTheDocumentedOrderAndInjectsWhatInstallersMake) {
     Object("M").SetActive(false);
     Object("Off").SetActive(true);
     RunFrames();
-    EXPECT_THAT(Taken(), ElementsAre("M OnDisable", "Off Awake", "Off OnEnable", "Off Start", "A Update", "Off Update"));
+    EXPECT_THAT(Taken(),
+                ElementsAre("M OnDisable", "Off Awake", "Off OnEnable", "Off Start", "A Update", "Off Update"));
 }
 
 TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameAndThenNullsReferences) {

@@ -17,9 +17,9 @@ protected:
 
 TEST_F(TweenTest, EasesMatchThePublishedCurves) {
     const std::vector<std::tuple<Ease, float, float>> points{
-        {Ease::OutSine, 0.5f, 0.70711f},      {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuart, 0.5f, 0.9375f},
-        {Ease::InExpo, 0.5f, 0.03125f},       {Ease::InCirc, 0.6f, 0.2f},         {Ease::OutBack, 0.5f, 1.0877f},
-        {Ease::InOutBack, 0.25f, -0.09968f},  {Ease::InOutSine, 0.75f, 0.85355f}, {Ease::OutElastic, 0.5f, 1.01563f},
+        {Ease::OutSine, 0.5f, 0.70711f},     {Ease::InQuad, 0.5f, 0.25f},        {Ease::OutQuart, 0.5f, 0.9375f},
+        {Ease::InExpo, 0.5f, 0.03125f},      {Ease::InCirc, 0.6f, 0.2f},         {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::InOutBack, 0.25f, -0.09968f}, {Ease::InOutSine, 0.75f, 0.85355f}, {Ease::OutElastic, 0.5f, 1.01563f},
         {Ease::OutBounce, 0.5f, 0.76563f},
     };
     for (const auto& [ease, fraction, expected] : points) {
