@@ -18,13 +18,13 @@ def pulse(phase, start, end, ease=0.1):
 
 
 def idle(phase):
-    weight, breath = np.tanh(1.8 * wave(phase)), wave(phase, 2)
-    return Pose(shift=(0.024 * weight, -0.006, 0), hips=(0, 3 * weight, 3.2 * weight), breath=breath,
-                chest=(0, -1.5 * weight, -1.6 * wave(phase, 1, 0.04)),
+    weight, breath = np.tanh(2.5 * wave(phase, 1, -0.1)), wave(phase, 2)
+    return Pose(shift=(0.026 * weight, -0.0005 - 0.004 * weight ** 2, 0.005), hips=(0, 3 * weight, 3.2 * weight),
+                chest=(-1, -1.5 * weight, -1.8 * weight), breath=breath,
                 head=(0.8 * wave(phase, 2, 0.2) - 1, 2.5 * wave(phase, 1, 0.3), 1.5 + 2.8 * wave(phase, 1, 0.12)),
-                arms=[Arm((0.236 + 0.012 * side * weight, 0.858 + 0.002 * breath, 0.035 + 0.01 * wave(phase, 2, 0.2)),
+                arms=[Arm((0.212 + 0.018 * side * weight, 0.856 + 0.002 * breath, 0.06 + 0.01 * wave(phase, 2, 0.2)),
                           curl=19 + 4 * side * weight) for side in SIDES],
-                feet=[Foot((0.075, 0, 0.025), splay=10), Foot((0.075, 0, -0.01))],
+                feet=[Foot((0.066, 0, 0.02), splay=11), Foot((0.066, 0, -0.005))],
                 skirt_swing=(0.008 * wave(phase, 1, 0.1), 0, 0))
 
 
@@ -45,7 +45,7 @@ def walk(phase):
     arms = []
     for side in SIDES:
         ahead = -side * wave(phase, 1, -0.22)
-        arms.append(Arm((0.232 - 0.012 * ahead, 0.875 + 0.028 * ahead + 0.025 * ahead ** 2, 0.035 + 0.15 * ahead)))
+        arms.append(Arm((0.222 - 0.012 * ahead, 0.875 + 0.028 * ahead + 0.025 * ahead ** 2, 0.035 + 0.15 * ahead)))
     return Pose(shift=(0.014 * wave(phase), -0.028 - 0.017 * wave(phase, 2, -0.22), 0),
                 hips=(2, -7 * left_ahead, 3 * wave(phase, 1, -0.05)), chest=(3, 5 * left_ahead, -wave(phase)),
                 head=(0.7 * wave(phase, 2), 0, 0.8 * wave(phase)), hair=(2.5 * wave(phase, 2, 0.1), 0, 0), arms=arms,
@@ -55,20 +55,21 @@ def walk(phase):
 def cooking(phase):
     """Stirs the pot with her right hand, the left on her hip."""
     across, ahead = wave(phase, 4), wave(phase, 4, 0.25)
-    stir = Arm((0.04 + 0.035 * across, 1.165, 0.47 + 0.03 * ahead), (0.8, -1, -0.2), 8, 8 + 8 * across, 68, True)
+    stir = Arm((0.105 + 0.035 * across, 1.15, 0.485 + 0.03 * ahead), (0.5, -1, -0.2), -22, 8 + 8 * across, 68, True)
     return Pose(shift=(0.012 * wave(phase), -0.008, 0.05), hips=(3, 5, 2 * wave(phase)), breath=wave(phase, 2),
                 chest=(9 + ahead, 13 + 1.5 * across, 0), head=(19 - 9 * pulse(phase, 0.55, 0.95), 0, 4 * wave(phase)),
-                arms=[Arm((0.185, 1.03, -0.005), (1, 0, -0.5), 60, -35, 14), stir],
+                arms=[Arm((0.188, 1.035, -0.005), (1, 0, -0.5), 60, -48, 10), stir],
                 feet=[Foot((0.085, 0, 0.02)), Foot((0.085, 0, 0.1))])
 
 
 def watching(phase):
     """Hands behind her back, head on one side, rocking a little on her feet."""
     rock = wave(phase, 2)
-    behind = [Arm((0.07, 0.945, -0.155 - 0.012 * side), (1, 0, -0.55), 10, 20, 30) for side in SIDES]
-    return Pose(shift=(-0.02, -0.006, 0.008 * rock), hips=(1, 4 * wave(phase), -3), breath=wave(phase, 2, 0.2),
-                chest=(2 + rock, 5 * wave(phase, 1, 0.05), 1.5), head=(0, 2 * wave(phase), -5 + 3 * wave(phase, 1, 0.2)),
-                arms=behind, feet=[Foot((0.07, 0, -0.09), 20, 16), Foot((0.06, 0, 0))])
+    behind = [Arm((0.075, 0.925, -0.17 - 0.014 * side), (0.7, 0, -1), 10, 12, 34) for side in SIDES]
+    return Pose(shift=(-0.02, -0.004, 0.008 * rock), hips=(1, 4 * wave(phase), -3), breath=wave(phase, 2, 0.2),
+                chest=(2 + rock, 5 * wave(phase, 1, 0.05), 1.5), arms=behind,
+                head=(0, 2 * wave(phase), -5 + 3 * wave(phase, 1, 0.2)),
+                feet=[Foot((0.07, 0, -0.09), 20, 16), Foot((0.06, 0, 0))])
 
 
 def dinner(phase):
@@ -80,13 +81,13 @@ def dinner(phase):
     return Pose(shift=(0, -0.342, 0), hips=(3, 0, 0), chest=(12 - 2 * talk, -3 * talk, 0), breath=breath,
                 head=(1 + 1.5 * talk * wave(phase, 6), 3 * wave(phase), 4 * wave(phase, 1, 0.15)),
                 arms=[resting, gesture], feet=[Foot((0.065, 0, 0.42), splay=2), Foot((0.065, 0, 0.38), splay=2)],
-                skirt_fullness=0.62)
+                skirt_fullness=0.62, seated=True)
 
 
 def slow_sway(phase):
     """Eight beats: she sways from foot to foot, arms drifting wide like a waltz without a partner."""
     sway, late = wave(phase, 2, -0.25), wave(phase, 2, -0.15)
-    arms = [Arm((0.43 + 0.07 * side * late, 1.13 + 0.17 * side * late, 0.17 - 0.05 * side * late), (0.2, -0.6, -1),
+    arms = [Arm((0.41 + 0.07 * side * late, 1.13 + 0.17 * side * late, 0.17 - 0.05 * side * late), (0.2, -0.6, -1),
                 40, -26 * side * wave(phase, 2, 0.1), 14) for side in SIDES]
     return Pose(shift=(0.075 * sway, -0.032 + 0.014 * wave(phase, 4, -0.25), 0), hips=(0, 14 * late, 5 * sway),
                 chest=(0, 20 * late, -5 * late), head=(0, 8 * late, -7 * wave(phase, 2, -0.08)), arms=arms,
@@ -104,7 +105,7 @@ def step_and_clap(phase):
         return Foot((side * (lerp(-0.1, 0.1, outwards) + side * 0.075), 0.035 * lift, 0), 16 * lift)
 
     apart, side_to_side = abs(np.sin(np.pi * beat / 2)), wave(phase, 1, 0.17)
-    clap = Arm((0.026 + 0.24 * apart, 1.27 - 0.1 * apart, 0.27 - 0.03 * apart), (0.7, -1, -0.2), 0, -28, 3 + 14 * apart)
+    clap = Arm((0.024 + 0.24 * apart, 1.27 - 0.1 * apart, 0.27 - 0.03 * apart), (0.7, -1, -0.2), 0, -28, 3 + 14 * apart)
     return Pose(shift=(0.1 * side_to_side, -0.036 - 0.016 * wave(phase, 4, -0.25), 0),
                 hips=(0, 8 * side_to_side, 5 * side_to_side), chest=(3, 16 * side_to_side, -6 * side_to_side),
                 head=(3 * wave(phase, 4, -0.15), 4 * side_to_side, -8 * side_to_side), arms=[clap, clap],
@@ -118,10 +119,11 @@ def jump_and_reach(phase):
     arms, feet = [], []
     for side in SIDES:
         up, kick = ramp(-1, 1, side * lead), ramp(0, 1, -side * lead)
-        arms.append(Arm(lerp(vec(0.27, 1.36, 0.21), vec(0.32, 1.79, 0.11), up), (1, -0.7, 0.25), 55, -8,
-                        lerp(60, 6, up)))
-        feet.append(Foot((0.095, 0.075 * kick, 0.12 * kick), 24 * kick))
-    return Pose(shift=(0.04 * lead, -0.04 - 0.026 * bounce, 0), hips=(0, 16 * wave(phase), 6 * lead),
+        arms.append(Arm(spline([(0, 0.2, 1.13, 0.2), (0.5, 0.24, 1.42, 0.29), (1, 0.33, 1.77, 0.12)], up),
+                        spline([(0, 0.3, -0.6, -1), (0.5, 0.25, -1, 0), (1, 1, -0.5, 0.4)], up),
+                        45 * up, -8, lerp(60, 6, up)))
+        feet.append(Foot((0.095, 0.03 * kick, 0.15 * kick), -14 * kick))
+    return Pose(shift=(0.04 * lead, -0.034 - 0.024 * bounce, 0), hips=(0, 16 * wave(phase), 6 * lead),
                 chest=(1 + 2 * bounce, 18 * wave(phase), 5 * lead), hair=(5 * wave(phase, 8), 0, 5 * wave(phase, 4)),
                 head=(3 * wave(phase, 8, -0.15) - 3, 8 * wave(phase), 4 * lead), arms=arms, feet=feet,
                 skirt_swing=(0.035 * wave(phase, 4), 0, 0), skirt_fullness=1.08)

@@ -2,23 +2,25 @@
 import numpy as np
 
 import face_paint
-from features import (HEAD_ORIGIN, LOWER_LID, MOUTH_HALF_WIDTH, MOUTH_HEIGHT, SKULL, UPPER_LID, angle_at, on_skin,
-                      smile, surface)
+from features import (LOWER_LID, MOUTH_HALF_WIDTH, MOUTH_HEIGHT, SKULL, UPPER_LID, angle_at, on_skin, smile, surface,
+                      to_model)
 from maths import Z, bell, bezier, length, lerp, ramp, unit, vec
 from mesh import Mesh, circle, face_normals, grid_triangles
 from rig import bound_to
 
-LID_STEPS = np.linspace(0, 1, 12)
+LID_STEPS = np.linspace(0, 1, 15)
+# The point of the upper lid that a flick of lashes grows from, and its tip from there with the eye open and shut.
+FLICKS = [(14, (5.2, 3.6), (4.5, -0.2)), (12, (6.4, 3.2), (4.6, -3.4)), (10, (5, 4.4), (3, -3.6))]
 LIP_POINTS = 24
-ROWS = [-102, -100.5, -96, -90, -82, -73, -64, -55, -45, -35, -24, -12, 0, 12, 25, 40, 56, 74, 94]
-COLUMNS = np.radians([0, 11, 22, 33, 44, 55, 67, 80, 95, 125])
-NOSE = [(x, h) for h in (-42, -38.5, -35, -31, -26, -19, -10, 2) for x in (-12, -7, -3.3, 0, 3.3, 7, 12)
+ROWS = [-94, -92.8, -89, -84, -77, -69, -60, -51, -42, -33, -23, -12, 0, 12, 25, 40, 56, 74, 94]
+COLUMNS = np.radians([0, 10, 20, 29, 38, 47, 56, 66, 78, 95, 125])
+NOSE = [(x, h) for h in (-39, -35.5, -32, -28, -24, -17, -9, 2) for x in (-12, -7, -3.3, 0, 3.3, 7, 12)
         if h < -15 or abs(x) in (0, 7)]
 
 
 def lids(close):
     upper, lower = bezier(UPPER_LID, LID_STEPS), bezier(LOWER_LID, LID_STEPS)
-    meeting = lerp(lower, upper, 0.16)
+    meeting = lerp(lower, upper, 0.06)
     return lerp(upper, meeting, close), lerp(lower, meeting, close)
 
 
@@ -41,10 +43,10 @@ def mouth_rings(tall, wide):
     """Loops round the mouth, from the parting of the lips outwards."""
     angle = circle(LIP_POINTS)
     across, up = np.cos(angle), np.sin(angle)
-    gap = np.where(up > 0, 3.0 * tall + 1.5 * wide, 12.5 * tall + 3.5 * wide) * up * abs(up) ** 0.15
-    travel = vec(across * (5.5 * wide - 5.5 * tall), gap + across ** 2 * (1.6 * wide - 2.6 * tall))
+    gap = np.where(up > 0, 3.0 * tall + 1.5 * wide, 11.5 * tall + 3 * wide) * np.sign(up) * abs(up) ** 0.85
+    travel = vec(across * (5.5 * wide - 5.4 * tall), gap + across ** 2 * (1.6 * wide - 3.4 * tall))
     rings = []
-    for beyond, above, follow in ((0, 0, 1), (1.2, 2.6, 0.95), (3.5, 7, 0.75), (9, 13, 0.22)):
+    for beyond, above, follow in ((0, 0, 1), (1.2, 2.6, 1), (3.5, 7.5, 0.9), (9, 13, 0.42)):
         x = across * (MOUTH_HALF_WIDTH + beyond)
         rings.append(vec(x, smile(across * MOUTH_HALF_WIDTH) + up * above) + travel * follow)
     return np.array(rings)
@@ -81,7 +83,7 @@ def skin_layout():
     """The charted points between the features, and the triangles over them and the features' loops."""
     openings = [eye_rings(1, 0), eye_rings(-1, 0), mouth_rings(0, 0)]
     grid = vec(np.concatenate([-COLUMNS[:0:-1], COLUMNS]), np.array(ROWS)[:, None]).reshape(-1, 2)
-    grid = grid[(abs(grid[:, 0]) > 0.25) | (grid[:, 1] < -46) | (grid[:, 1] > 8)]
+    grid = grid[(abs(grid[:, 0]) > 0.25) | (grid[:, 1] < -43) | (grid[:, 1] > 8)]
     free = np.concatenate([grid, to_chart(np.array(NOSE, float))])
     for rings in openings:
         free = free[clear_of(surface(*free.T)[:, :2], rings[-1], 2.2) | (abs(free[:, 0]) > 1.3)]
@@ -124,10 +126,10 @@ def lashes(side, close):
     upper = lids(close)[0]
     tangent = unit(np.gradient(upper, axis=0))
     outward = vec(-tangent[:, 1], tangent[:, 0])
-    thickness = np.interp(LID_STEPS, [0, 0.25, 0.6, 0.9, 1], [0.3, 1.5, 2.5, 3.1, 1.8])[:, None] * (1 - 0.25 * close)
+    thickness = np.interp(LID_STEPS, [0, 0.25, 0.6, 0.9, 1], [0.3, 1.7, 2.7, 3.3, 2.2])[:, None] * (1 - 0.25 * close)
     strips = [np.array([on_skin((upper - outward * 0.5) * (side, 1), 0.5),
                         on_skin((upper + outward * thickness) * (side, 1), 1.3)])]
-    for step, raised, lowered in ((11, (6, 3.6), (4.5, -0.6)), (10, (6, 4.8), (4.2, -3.8)), (9, (4.6, 5.4), (3, -4.4))):
+    for step, raised, lowered in FLICKS:
         root = np.array([upper[step - 1] + outward[step - 1] * 1.2, upper[step] + outward[step] * 0.2])
         tip = np.tile(upper[step] + lerp(vec(*raised), vec(*lowered), close), (2, 1))
         strips.append(np.array([on_skin(root * (side, 1), 0.9), on_skin(tip * (side, 1), 2.6)]))
@@ -141,8 +143,8 @@ def mouth_inside(tall, wide):
     centre = np.tile(widest.mean(0), (len(lips), 1))
     pouch = np.array([on_skin(lips), on_skin(lerp(lips, widest, 0.3), -7), on_skin(centre, -13)])
     pouch_uv = face_paint.mouth_uv(np.array([widest, lerp(widest, centre, 0.1), centre]))
-    x = np.linspace(-14, 14, 7) * (1 - 0.2 * tall + 0.2 * wide)
-    edge = MOUTH_HEIGHT - 1.6 - 0.4 * wide + 2.6 * (x / 14) ** 2
+    x = np.linspace(-16, 16, 7) * (1 - 0.2 * tall + 0.2 * wide)
+    edge = MOUTH_HEIGHT - 1.2 - 0.4 * wide + 2.3 * (x / 14) ** 2
     teeth = on_skin(np.array([vec(x, MOUTH_HEIGHT + 5), vec(x, edge)]), -3)
     return [(pouch, pouch_uv), (teeth, face_paint.teeth_uv(teeth))]
 
@@ -152,8 +154,8 @@ def shape(free, tall=0, wide=0, close=0):
     loops = [eye_rings(1, close), eye_rings(-1, close), mouth_rings(tall, wide)]
     chart = np.concatenate([free] + [to_chart(rings).reshape(-1, 2) for rings in loops])
     skin = surface(*chart.T)
-    jaw = ramp(-56, -80, skin[:, 1]) * bell(skin[:, 0], 48) * (4.2 * tall + 1.0 * wide)
-    jaw[-loops[-1][:-1, :, 0].size - LIP_POINTS:-LIP_POINTS] = 0
+    jaw = ramp(-50, -74, skin[:, 1]) * bell(skin[:, 0], 48) * (5.2 * tall + 1.4 * wide)
+    jaw[-4 * LIP_POINTS:] = 0  # The loops of the mouth already carry their share.
     parts = [eyeball(1), eyeball(-1), *lashes(1, close), *lashes(-1, close), *mouth_inside(tall, wide)]
     return chart, skin - vec(0, jaw, 0.25 * jaw), parts
 
@@ -163,7 +165,7 @@ def face():
 
     def positions(**expression):
         _, skin, parts = shape(free, **expression)
-        return HEAD_ORIGIN + np.concatenate([skin] + [points.reshape(-1, 3) for points, _ in parts]) / 1000
+        return to_model(np.concatenate([skin] + [points.reshape(-1, 3) for points, _ in parts]))
 
     rest = positions()
     chart, skin, parts = shape(free)

@@ -6,31 +6,36 @@ import numpy as np
 
 from maths import bell, bezier, ramp, spline, vec
 
-HEAD_ORIGIN = vec(0, 1.562, 0)
+HEAD_ORIGIN = vec(0, 1.558, -0.002)
+HEAD_SCALE = 1.11  # Larger than life, as the rest of her is simpler than life.
 
-UPPER_LID = [(17.5, -4.5), (19.5, 11), (41.5, 15), (51.5, 1.2)]
-LOWER_LID = [(17.5, -4.5), (25, -9), (45.5, -12.5), (51.5, 1.2)]
-IRIS_CENTRE, IRIS_RADII = vec(32.6, 1.0), vec(9.5, 10.2)
+UPPER_LID = [(16, -4.2), (18, 11), (41.5, 14.8), (51, 0.6)]
+LOWER_LID = [(16, -4.2), (25, -7.6), (44.5, -11.4), (51, 0.6)]
+IRIS_CENTRE, IRIS_RADII = vec(32, 1.7), vec(10, 10.8)
 
-NOSE_TIP = -32
-MOUTH_HEIGHT, MOUTH_HALF_WIDTH = -60, 19
+NOSE_TIP = -29
+MOUTH_HEIGHT, MOUTH_HALF_WIDTH = -55, 19
 
 # Height, half width, depth of the front, depth at the widest point, squareness of the section.
 SKULL = [
-    (-102, 0.5, 56, 55, 2.0),
-    (-100.5, 10, 66, 50, 2.0),
-    (-96, 20, 72.5, 42, 2.0),
-    (-87, 33, 75.5, 30, 2.0),
-    (-73, 48.5, 77.5, 16, 2.0),
-    (-56, 61, 80.5, 7, 2.05),
-    (-36, 69.5, 80.5, 2, 2.25),
-    (-16, 73.5, 77.5, 0, 2.4),
-    (2, 75, 75.5, 0, 2.45),
-    (25, 76, 78.5, 0, 2.4),
-    (50, 74, 76.5, 0, 2.25),
-    (74, 64, 64, 0, 2.1),
-    (94, 45, 43, 0, 2.0),
+    (-94, 0.5, 54, 53, 2.0),
+    (-92.8, 10, 63, 49, 2.0),
+    (-89, 19.5, 70, 42, 2.0),
+    (-81, 32.5, 74, 31, 2.0),
+    (-68, 47.5, 77, 17, 2.0),
+    (-52, 60, 80.5, 7, 2.05),
+    (-33, 69, 80.5, 2, 2.3),
+    (-15, 73, 77.5, 0, 2.4),
+    (2, 74, 75.5, 0, 2.45),
+    (25, 74.5, 78.5, 0, 2.4),
+    (50, 72, 76.5, 0, 2.25),
+    (74, 61, 62, 0, 2.1),
+    (94, 40, 40, 0, 2.0),
 ]
+
+
+def to_model(points):
+    return HEAD_ORIGIN + points * HEAD_SCALE / 1000
 
 
 def lid_height(lid, x):
@@ -46,10 +51,10 @@ def smile(x):
 
 def relief(x, h):
     """How far nose, lips and chin stand out from the skull."""
-    rise, width = spline([(-44, 0, 8), (-39, 3.5, 8), (-35, 10.5, 8.2), (NOSE_TIP + 1, 13, 7.8), (-24, 10.5, 6.6),
-                          (-12, 5.5, 5.8), (2, 2, 6.5), (18, 0, 8)], h)
+    rise, width = spline([(-41, 0, 8), (-36, 3.5, 8), (-32, 10, 8.4), (NOSE_TIP + 1, 12.5, 8), (-21, 9.3, 6.8),
+                          (-10, 4.2, 5.8), (2, 2, 6.5), (18, 0, 8)], h)
     lips = 3 * bell(h - MOUTH_HEIGHT - 3.5, 4.5) + 2.8 * bell(h - MOUTH_HEIGHT + 4.5, 4)
-    return rise * bell(x, width) + lips * bell(x, 14) + 1.8 * bell(x, 15) * bell(h + 88, 9)
+    return rise * bell(x, width) + lips * bell(x, 14) + 1.8 * bell(x, 15) * bell(h + 81, 9)
 
 
 def surface(angle, h, features=1.0):

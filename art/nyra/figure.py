@@ -16,16 +16,16 @@ WRIST = UPPER_ARM + FOREARM
 # Height, half width, reach ahead, reach behind.
 TORSO = [
     (0.82, 0.166, 0.082, 0.104), (0.88, 0.166, 0.088, 0.112), (0.95, 0.150, 0.087, 0.100),
-    (1.02, 0.125, 0.079, 0.076), (1.07, 0.116, 0.078, 0.069), (1.13, 0.121, 0.086, 0.073),
-    (1.18, 0.129, 0.106, 0.079), (1.22, 0.133, 0.116, 0.083), (1.26, 0.135, 0.106, 0.086),
-    (1.30, 0.138, 0.086, 0.087), (1.335, 0.142, 0.066, 0.082), (1.365, 0.138, 0.047, 0.073),
-    (1.385, 0.098, 0.034, 0.064), (1.402, 0.055, 0.027, 0.056), (1.42, 0.038, 0.024, 0.050),
+    (1.02, 0.121, 0.078, 0.074), (1.07, 0.109, 0.075, 0.065), (1.13, 0.111, 0.082, 0.067),
+    (1.18, 0.118, 0.103, 0.073), (1.22, 0.121, 0.113, 0.077), (1.26, 0.122, 0.103, 0.080),
+    (1.30, 0.125, 0.082, 0.081), (1.335, 0.128, 0.061, 0.077), (1.359, 0.121, 0.044, 0.069),
+    (1.381, 0.086, 0.032, 0.061), (1.398, 0.050, 0.025, 0.053), (1.416, 0.035, 0.021, 0.047),
 ]
 ARMHOLE_ROWS, ARMHOLE_COLUMNS = (-7, -4), (4, 8)
 SKIRT = [
     (0.20, 0.255, 0.210, 0.210), (0.50, 0.226, 0.174, 0.178), (0.70, 0.206, 0.144, 0.156),
-    (0.87, 0.180, 0.108, 0.126), (0.95, 0.158, 0.095, 0.107), (1.02, 0.131, 0.086, 0.082),
-    (1.08, 0.121, 0.085, 0.075),
+    (0.87, 0.180, 0.108, 0.126), (0.95, 0.158, 0.095, 0.107), (1.02, 0.126, 0.084, 0.079),
+    (1.08, 0.113, 0.081, 0.070),
 ]
 LEG = [
     (0.0, 0.040, 0.150, 0.044), (0.014, 0.042, 0.153, 0.047), (0.036, 0.039, 0.138, 0.046),
@@ -35,7 +35,7 @@ LEG = [
     (0.56, 0.055, 0.058, 0.053), (0.66, 0.069, 0.072, 0.072), (0.76, 0.078, 0.080, 0.088),
 ]
 # Distance from the shoulder, radius.
-ARM = [(0.075, 0.042), (0.13, 0.039), (0.20, 0.035), (0.24, 0.032), (0.265, 0.031), (0.29, 0.032), (0.33, 0.032),
+ARM = [(0.075, 0.038), (0.13, 0.036), (0.20, 0.033), (0.24, 0.030), (0.265, 0.029), (0.29, 0.030), (0.33, 0.031),
        (0.40, 0.026), (0.46, 0.0205), (WRIST, 0.019)]
 # Distance from the wrist's middle towards the thumb, length, radius.
 FINGERS = [(0.024, 0.068, 0.0080), (0.008, 0.075, 0.0082), (-0.008, 0.070, 0.0078), (-0.023, 0.056, 0.0070)]
@@ -50,7 +50,8 @@ def section(table, angle, y, ease=0.0, squareness=2.3):
 
 def on_torso(angle, y, ease):
     """Cloth lies on top of the shoulders rather than round them."""
-    return section(TORSO, angle, y, ease * lerp(1, 0.6, ramp(1.33, 1.40, y))) + vec(0, ease * ramp(1.29, 1.38, y), 0)
+    lift = vec(0, 0.7 * ease * ramp(1.29, 1.38, y), 0)
+    return section(TORSO, angle, y, ease * lerp(1, 0.6, ramp(1.33, 1.40, y))) + lift
 
 
 def torso(paint, bottom, ease=0.0, opening=None):
@@ -91,8 +92,9 @@ def arms(body, paint, rows=ARM):
     hole = np.concatenate([grid[low, first:last], grid[low:high, last], grid[high, last:first:-1],
                            grid[high:low:-1, first]])
     rings = arm_rings(rows)
-    cap = lerp(hole, rings[0], 0.45) + vec(0.006, 0.009, 0) * ramp(1.28, 1.36, hole[:, 1:2])
-    return both_sides(np.concatenate([[hole, cap], rings]), arm_weights, paint)
+    rounding = vec(0.007, 0.002, 0) * ramp(1.28, 1.36, hole[:, 1:2])
+    cap = [lerp(hole, rings[0], part) + rounding for part in (0.28, 0.62)]
+    return both_sides(np.concatenate([[hole], cap, rings]), arm_weights, paint)
 
 
 def sleeve_rows(ease, until):
@@ -139,12 +141,12 @@ def band(paint, rows):
 
 
 def neck():
-    y = np.array([1.405, 1.425, 1.45, 1.48, 1.53])[:, None]
-    table = [(1.405, 0.039, 0.024, 0.051), (1.45, 0.034, 0.024, 0.045), (1.53, 0.040, 0.036, 0.048)]
-    points = section(table, circle(16), y, squareness=2.1)
+    y = np.array([1.40, 1.418, 1.44, 1.47, 1.53])[:, None]
+    table = [(1.40, 0.037, 0.022, 0.049), (1.44, 0.032, 0.022, 0.044), (1.53, 0.038, 0.034, 0.046)]
+    points = section(table, circle(COLUMNS), y)
 
     def paint(t):
-        return shade(SKIN, 0.55 * ramp(1.425, 1.462, t.y - 9 * t.x ** 2))
+        return shade(SKIN, 0.55 * ramp(1.42, 1.452, t.y - 9 * t.x ** 2))
 
     return Patch(points, neck_weights(points), paint)
 

@@ -21,7 +21,7 @@ CLOTHES = [
     {"EveningDress": outfits.evening_dress},
     {"Bikini_Top": outfits.beach_top, "Bikini_Under": outfits.beach_shorts},
 ]
-HAIR = [{"LooseHair": hair.bob}, {"Beanie": hair.beanie}, {"SunHat": hair.sun_hat}]
+HAIR = [{"LooseHair": hair.loose_hair}, {"Beanie": hair.beanie}, {"SunHat": hair.sun_hat}]
 
 # The wardrobe looks for this name. It differs from the everyday body by its painted nails.
 BEACH_BODY_MATERIAL = "F00_001_01_Body_00_SKIN 1"

@@ -1,9 +1,9 @@
 """Her clothes. Each function returns the patches of one switchable node, bare arms and legs included."""
 import numpy as np
 
-from figure import (ARM, WRIST, along_arm, arms, band, bare_skin, leg_rows, legs, on_torso, pleats, skirt, sleeve_rows,
-                    torso)
-from maths import Z, bell, lerp, noise, over, ramp, rgb, shade, vec
+from figure import (ARM, TORSO, WRIST, along_arm, arms, band, bare_skin, leg_rows, legs, on_torso, pleats, skirt,
+                    sleeve_rows, torso)
+from maths import Y, Z, bell, lerp, noise, over, ramp, rgb, shade, vec
 from mesh import Patch, tube
 from rig import torso_weights
 
@@ -36,7 +36,7 @@ def stitches(under, distance, colour):
 
 def torso_shade(colour, t):
     """The shadow under her arms and above the waist."""
-    flanks = ramp(0.085, 0.14, abs(t.x)) * ramp(1.33, 1.25, t.y)
+    flanks = ramp(0.075, 0.13, abs(t.x)) * ramp(1.33, 1.25, t.y) * ramp(0.85, 1.0, t.y)
     return shade(colour, 0.3 * flanks + 0.16 * bell(t.y - 1.14, 0.04) * ramp(0, 0.06, t.z))
 
 
@@ -66,26 +66,26 @@ def flat_shoe(t, colour, sole):
     return layer(bare_skin(t), shoe(colour, t, sole), np.maximum(upper, 0.005 - abs(t.y - 0.098)))
 
 
-def collar(paint, drop, spread, ease):
+def collar(colour, drop, spread, ease):
     """A collar that stands at the neck and falls on the shoulders in two rounded leaves."""
-    angle = np.radians([2, 9, 22, 40, 62, 90, 120, 150, 180])
+    angle = np.radians([1, 5, 11, 19, 29, 41, 54, 68, 84, 102, 126, 153, 180])
     angle = np.concatenate([angle, 2 * np.pi - angle[-2::-1]])
     from_front = np.minimum(angle, 2 * np.pi - angle)
-    edge = 1.386 - drop * ramp(1.5, 0.3, from_front) * ramp(-0.25, 0.2, from_front)
+    edge = 1.39 - drop * ramp(1.7, 0.1, from_front) * ramp(-0.45, 0.32, from_front)
     parted = angle + spread * np.sign(np.pi - angle) * bell(from_front, 0.35)
     dip = 0.016 * bell(from_front, 0.6)
-    points = np.array([on_torso(angle, 1.42 - dip, 0.002), on_torso(angle, 1.412 - dip, ease),
-                       on_torso(lerp(angle, parted, 0.4), lerp(1.408 - dip, edge, 0.55), ease + 0.002),
+    points = np.array([on_torso(angle, 1.416, -0.001) - vec(0, dip, 0), on_torso(angle, 1.416 - dip, ease * 0.6),
+                       on_torso(lerp(angle, parted, 0.4), lerp(1.405 - dip, edge, 0.55), ease + 0.002),
                        on_torso(parted, edge, ease)])
 
     def edged(t):
-        return shade(paint(t), 0.4 * ramp(0.86, 1, t.v) + 0.4 * ramp(0.485, 0.5, abs(t.u - 0.5)))
+        return shade(colour, 0.3 * bell(t.v - 0.9, 0.018) + 0.35 * ramp(0.5, 0, t.v) + 0.3 * ramp(0.95, 1, t.v))
 
     return Patch(points, torso_weights(points), edged, closed=False, facing=points - vec(0, 1.3, -0.01), detail=2)
 
 
 def cardigan():
-    plum, teal = rgb("86406c"), rgb("47686a")
+    plum, teal = rgb("7f416a"), rgb("47686a")
 
     def opening(y):
         return np.interp(y, [0.97, 1.2, 1.335, 1.385, 1.42], [0.26, 0.26, 0.36, 0.62, 1.0])
@@ -94,14 +94,14 @@ def cardigan():
         out, hem = abs(t.x), ramp(1.017, 1.013, t.y)
         cable = bell(abs(out - 0.078) - 0.007 * abs(np.sin(t.y * 95)), 0.0028) + bell(abs(out - 0.078) - 0.015, 0.002)
         ribs = 1 + np.sin(t.u * 2 * np.pi * 80)
-        return torso_shade(shade(plum, 0.3 * cable * (1 - hem) + lerp(0.03, 0.22, hem) * ribs), t)
+        return torso_shade(shade(plum, 0.45 * cable * (1 - hem) + lerp(0.03, 0.22, hem) * ribs), t)
 
     def sleeve(t):
         cuff = ramp(0.44, 0.445, along_arm(t))
         return sleeve_shade(shade(plum, lerp(0.03, 0.22, cuff) * (1 + np.sin(t.u * 2 * np.pi * 22))), t)
 
     def placket(t):
-        return buttons(plum * 1.1, t, t.x + 0.041, [1.02, 1.08, 1.14], BRASS, 0.0055)
+        return buttons(plum * 1.18, t, t.x + 0.036, [1.02, 1.08, 1.14], BRASS, 0.0055)
 
     def blouse(t):
         colour = shade(CREAM, 0.25 * bell(abs(t.x) - 0.009, 0.0012) + 0.5 * ramp(0.018, 0.042, abs(t.x))
@@ -117,14 +117,16 @@ def cardigan():
     def boot(t):
         return over(laced_boot(t), rgb("43323a"), inside(t.y - 0.262))
 
-    shell = torso(knit, 0.975, 0.013, opening)
-    shirt = torso(blouse, 1.06, 0.002)
-    shirt.keep[:-2, 3:-3] = False
-    shirt.detail = 1.4
-    edges = [tube(shell.points[:, column], 0.009, 4, vec(0, 0.3, 1), 0.5) for column in (0, -1)]
-    cuffed = sleeve_rows(0.01, 0.33) + [(0.40, 0.039), (0.435, 0.035), (0.448, 0.026), (0.497, 0.024), (WRIST, 0.017)]
-    return [shell, shirt, *(Patch(edge, torso_weights(edge), placket, detail=2) for edge in edges),
-            collar(lambda t: CREAM, 0.036, 0.14, 0.02), *arms(shell, sleeve, cuffed), skirt(cloth, 1.072, 0.31),
+    shell = torso(knit, 0.975, 0.011, opening)
+    shell.keep[-1] = False
+    shirt = on_torso(np.linspace(-0.8, 0.8, 7), np.array([row[0] for row in TORSO[4:-1]])[:, None], 0.002)
+    edges = [tube(shell.points[:-2, column], 0.009, 4, vec(0, 0.3, 1), 0.5) for column in (0, -1)]
+    brooch = tube(vec(0, 1.396, np.array([0.028, 0.043, 0.046, 0.048])), [0.008, 0.008, 0.0055, 0], 10, Y)
+    cuffed = sleeve_rows(0.007, 0.33) + [(0.40, 0.039), (0.435, 0.035), (0.448, 0.026), (0.492, 0.024), (WRIST, 0.017)]
+    return [shell, Patch(shirt, torso_weights(shirt), blouse, closed=False, facing=Z, detail=3),
+            *(Patch(edge, torso_weights(edge), placket, detail=2) for edge in edges),
+            Patch(brooch, torso_weights(brooch), lambda t: over(BRASS, teal * 1.3, t.v > 0.62), detail=3),
+            collar(CREAM, 0.04, 0.14, 0.017), *arms(shell, sleeve, cuffed), skirt(cloth, 1.072, 0.31),
             *legs(boot, [(0.47, 0), (0.35, 0), (0.262, 0), (0.26, 0.006)] + leg_rows(0.2, 0, 0.004))]
 
 
@@ -155,8 +157,8 @@ def overalls():
         cloth = shade(cloth, 0.9 * bell(t.z, 0.002) + 0.12 * np.sin(t.y * 110 + t.u * 12) * bell(t.y - 0.42, 0.12))
         return over(layer(cloth, rgb("a3bad1"), 0.2 - t.y), laced_boot(t), inside(0.154 - t.y))
 
-    shell = torso(top, 0.82, 0.007)
-    rolled = sleeve_rows(0.005, 0.29) + [(0.296, 0.042), (0.332, 0.042), (0.336, 0.031)] + ARM[-3:]
+    shell = torso(top, 0.82, 0.005)
+    rolled = sleeve_rows(0.005, 0.29) + [(0.296, 0.039), (0.332, 0.04), (0.336, 0.03)] + ARM[-3:]
     turned_up = [(0.76, 0.005), (0.66, 0.008), (0.56, 0.014), (0.49, 0.017), (0.42, 0.016), (0.32, 0.012),
                  (0.202, 0.022), (0.2, 0.027), (0.155, 0.03), (0.153, 0.004)]
     return [shell, *arms(shell, sleeve, rolled), *legs(trousers, turned_up + leg_rows(0.12, 0, 0.004), shell)]
@@ -189,13 +191,14 @@ def raincoat():
         boot = shoe(over(rgb("3c6b58"), CREAM, inside(0.005 - abs(t.y - 0.335))), t, rgb("22302c"))
         return over(boot, navy, inside(t.y - 0.361))
 
-    shell = torso(top, 1.04, 0.013)
+    shell = torso(top, 1.04, 0.012)
+    shell.keep[-1] = False
     hood_y, hood_radii = np.array([(1.425, 0.03), (1.405, 0.075), (1.36, 0.09), (1.30, 0.066), (1.255, 0)]).T
     hood = tube(vec(0, hood_y, np.array([-0.064, -0.082, -0.096, -0.102, -0.1])), hood_radii, 10, Z, 0.42)
-    wide = sleeve_rows(0.012, 0.33) + [(0.42, 0.039), (0.495, 0.036), (0.49, 0.016)]
+    wide = sleeve_rows(0.01, 0.33) + [(0.42, 0.039), (0.49, 0.035), (0.485, 0.016)]
     return [shell, *arms(shell, sleeve, wide), skirt(tails, 1.06, 0.58, 0.008, 0.005),
             band(belt, [(1.035, 0.012), (1.037, 0.02), (1.073, 0.02), (1.075, 0.012)]),
-            collar(lambda t: navy, 0.05, 0.25, 0.022),
+            collar(navy, 0.052, 0.25, 0.02),
             Patch(hood, torso_weights(hood), lambda t: shade(yellow, 0.2 + 0.7 * ramp(0.3, 0.1, t.v))),
             *legs(wellington, leg_rows(0.66, 0.43) + [(0.362, 0), (0.36, 0.009), (0.26, 0.012), (0.17, 0.014)]
                   + leg_rows(0.12, 0, 0.006))]
@@ -220,12 +223,12 @@ def evening_dress():
 
     def gown(t):
         colour = over(skirt_shade(green, t), rgb("3f9682"), 0.4 * ramp(0.4, 1, pleats(t.u)) * ramp(1.05, 0.8, t.y))
-        scallop = t.y - 0.265 - 0.022 * abs(np.sin(t.u * np.pi * 24))
-        return over(colour, BRASS, inside(0.002 - abs(scallop)) + inside(0.24 - t.y))
+        scallop = t.y - 0.305 - 0.022 * abs(np.sin(t.u * np.pi * 24))
+        return over(colour, BRASS, inside(0.002 - abs(scallop)) + inside(0.28 - t.y))
 
     shell = torso(bodice, 1.05)
-    capped = [(0.075, 0.045), (0.126, 0.047), (0.128, 0.039)] + ARM[2:]
-    return [shell, *arms(shell, arm, capped), skirt(gown, 1.06, 0.23, folds=0.012),
+    capped = [(0.075, 0.04), (0.126, 0.043), (0.128, 0.036)] + ARM[2:]
+    return [shell, *arms(shell, arm, capped), skirt(gown, 1.06, 0.27, folds=0.012),
             band(lambda t: shade(BRASS, 0.15 + 0.2 * noise(t.v * 9)),
                  [(1.045, 0.004), (1.048, 0.01), (1.08, 0.008), (1.083, 0)]),
             *legs(lambda t: flat_shoe(t, green * 0.7, BRASS * 0.6), leg_rows(0.43, 0))]
@@ -235,7 +238,7 @@ def beach_top():
     """The halter top, with her shoulders, arms and waist."""
     def halter(t):
         out = abs(t.x)
-        front = np.interp(out, [0.034, 0.07, 0.1, 0.125, 0.14], [1.42, 1.345, 1.285, 1.255, 1.245])
+        front = np.interp(out, [0.032, 0.065, 0.092, 0.112, 0.125], [1.42, 1.345, 1.285, 1.255, 1.245])
         top = np.minimum(lerp(1.245, front, ramp(-0.02, 0.0, t.z)), 1.385 + 14 * out ** 2) - t.y
         cut = np.minimum(np.maximum(top * 0.7, 0.005 - abs(t.y - 1.405) - (t.z > 0.012)), t.y - 1.115)
         row = np.floor(t.y / 0.026)
@@ -244,7 +247,8 @@ def beach_top():
         return layer(bare_skin(t), torso_shade(cloth, t), cut)
 
     shell = torso(halter, 1.05)
-    return [shell, *arms(shell, bare_skin), band(lambda t: CREAM, [(1.11, 0), (1.112, 0.005), (1.128, 0.005), (1.13, 0)])]
+    hem = band(lambda t: CREAM, [(1.11, 0), (1.112, 0.005), (1.128, 0.005), (1.13, 0)])
+    return [shell, hem, *arms(shell, bare_skin)]
 
 
 def beach_shorts():

@@ -7,16 +7,17 @@ from maths import X, Y, Z, euler, frame, length, lerp, ramp, turn, unit, vec
 from rig import ANKLE_HEIGHT, JOINTS, PARENT, REST, SIDES, SKIRT_PANELS, SKIRT_RINGS, arm_axes, skirt_point
 
 HEEL, BALL = -0.04, 0.135  # Where a foot rolls over the floor, ahead of its ankle.
-SKIRT_CLEARANCE = 0.095  # From the middle of a leg to the cloth.
+SKIRT_CLEARANCE = 0.105  # From the middle of a leg to the cloth.
+SKIRT_RISE = 0.5  # Cloth does not stretch: what a knee pushes out also rides up.
 
 
 @dataclass
 class Arm:
     """Written as for the left arm; the right one mirrors it. Angles are degrees."""
-    wrist: tuple = (0.232, 0.853, 0.03)  # Moves with the chest, unless `anchored`.
-    elbow: tuple = (0.35, 0, -1)  # Where the elbow points.
+    wrist: tuple = (0.225, 0.855, 0.03)  # Moves with the chest, unless `anchored`.
+    elbow: tuple = (0.15, 0, -1)  # Where the elbow points.
     twist: float = 15  # Turns the palm down.
-    bend: float = -6  # Bends the wrist towards the palm.
+    bend: float = -10  # Bends the wrist towards the palm.
     curl: float = 18
     anchored: bool = False
 
@@ -42,6 +43,7 @@ class Pose:
     feet: list = field(default_factory=lambda: [Foot(), Foot()])
     skirt_swing: tuple = (0, 0, 0)  # Metres at the hem.
     skirt_fullness: float = 1
+    seated: bool = False  # The skirt lies over her knees rather than hanging from her hips.
 
 
 def swing(start, end):
@@ -117,23 +119,27 @@ class Skeleton:
         self._set(name + "Foot", rotation)
 
     def _skirt(self, pose):
-        """Centres each ring on the legs, then pushes its joints out wherever a leg would come through."""
+        """Hangs each ring, then pushes its joints out wherever a leg would come through."""
         def on_legs(bone, height):
             return np.array([self._carried(name + bone, vec(side * 0.08, height, 0)) for side, name in SIDES.items()])
 
         heading = euler(0, pose.hips[1])
         above, above_ring = [self._carried("Hips", skirt_point("Waist", i)) for i in range(SKIRT_PANELS)], "Waist"
-        for ring, bone, higher, lower, freedom in (("Knee", "Thigh", 0.89, 0.38, 0.5), ("Hem", "Shin", 0.4, 0.2, 1)):
-            legs = on_legs(bone, SKIRT_RINGS[ring][0])
-            centre = legs.mean(0)
-            tilt = swing(-Y, (on_legs("Shin", lower) - on_legs(bone, higher)).mean(0) * (1, 1, freedom ** -1) - Y * 0.1)
-            obstacles = np.concatenate([legs, lerp(legs, on_legs("Shin", lower), 0.7)])
+        knees = on_legs("Shin", 0.49)
+        for ring, lowest, freedom in (("Knee", 0.42, 0.55), ("Hem", 0.17, 1)):
+            height = SKIRT_RINGS[ring][0]
+            legs = on_legs("Shin", height)
+            hanging = self._place["Hips"] - Y * (REST["Hips"][1] - height)
+            centre = legs.mean(0) if pose.seated else lerp(hanging, legs.mean(0), 0.25)
+            tilt = turn(X, -50 if pose.seated and ring == "Knee" else 0)
+            obstacles = np.concatenate([knees, on_legs("Shin", lowest)])
             for i in range(SKIRT_PANELS):
                 rest = skirt_point(ring, i)
                 offset = tilt @ heading @ (rest * (1, 0, 1)) * pose.skirt_fullness
                 place, outward = centre + offset + np.multiply(pose.skirt_swing, freedom), unit(offset)
                 intrusion = ((obstacles - place) @ outward).max() + SKIRT_CLEARANCE
-                place = place + outward * np.logaddexp(0, intrusion * 70) / 70
+                push = np.logaddexp(0, intrusion * 70) / 70
+                place = place + (outward + Y * (0 if pose.seated else SKIRT_RISE)) * push
                 hang = heading @ (rest - skirt_point(above_ring, i))
                 self._set(f"Skirt{ring}{i}", swing(hang, place - above[i]) @ heading, place)
                 above[i] = place

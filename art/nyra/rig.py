@@ -4,7 +4,7 @@ import numpy as np
 from maths import X, Z, lerp, ramp, unit, vec
 
 SIDES = {1: "Left", -1: "Right"}
-UPPER_ARM, FOREARM, PALM = 0.265, 0.235, 0.082
+UPPER_ARM, FOREARM, PALM = 0.265, 0.23, 0.082
 ANKLE_HEIGHT = 0.08
 HIDDEN_SCALE = 0.001  # Of the spoon, when she is not cooking.
 
@@ -33,7 +33,7 @@ def _joints():
     yield "HairTips", "Head", vec(0, 1.62, 0)
     for side, name in SIDES.items():
         along, palm = arm_axes(side)
-        shoulder = vec(side * 0.148, 1.335, -0.01)
+        shoulder = vec(side * 0.136, 1.33, -0.01)
         wrist = shoulder + along * (UPPER_ARM + FOREARM)
         yield name + "Shoulder", "Chest", vec(side * 0.03, 1.35, -0.01)
         yield name + "UpperArm", name + "Shoulder", shoulder
@@ -75,8 +75,8 @@ def _spine_weights(y):
 
 def _with_shoulder(weights, points, side, gate):
     out = side * points @ X
-    return chain(weights, (SIDES[side] + "Shoulder", ramp(0.06, 0.15, out) * gate),
-                 (SIDES[side] + "UpperArm", ramp(0.115, 0.195, out) * gate))
+    return chain(weights, (SIDES[side] + "Shoulder", ramp(0.05, 0.14, out) * gate),
+                 (SIDES[side] + "UpperArm", ramp(0.105, 0.19, out) * gate))
 
 
 def torso_weights(points):
