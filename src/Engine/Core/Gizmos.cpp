@@ -21,10 +21,7 @@ void Gizmos::WireSphere(Vec3 center, float radius, Color color) {
 }
 
 void Gizmos::WireBox(const Bounds& box, const Mat4& toWorld, Color color) {
-    const auto corner = [&](unsigned bits) {
-        const Vec3 local = glm::mix(box.min, box.max, glm::bvec3(bits & 1U, bits & 2U, bits & 4U));
-        return Vec3(toWorld * Vec4(local, 1.0f));
-    };
+    const auto corner = [&](unsigned bits) { return Vec3(toWorld * Vec4(box.Corner(bits), 1.0f)); };
     for (unsigned bits = 0; bits < 8; ++bits) {
         for (const unsigned axis : {1U, 2U, 4U}) {
             if ((bits & axis) == 0) {

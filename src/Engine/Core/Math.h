@@ -65,6 +65,8 @@ struct Bounds {
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
+    /// The three lowest bits choose the far side along x, y and z.
+    Vec3 Corner(unsigned bits) const { return glm::mix(min, max, glm::bvec3(bits & 1U, bits & 2U, bits & 4U)); }
     bool Contains(Vec3 point) const;
     bool Overlaps(const Bounds& other) const;
     void Encapsulate(Vec3 point);

@@ -1,6 +1,15 @@
 #include "Engine/Host/Application.h"
 
 #include "Engine/Core/Random.h"
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Navigation/NavigationObstacle.h"
+#include "Engine/Navigation/NavigationSurface.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/MeshCollider.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Physics/RigidBody.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Tween/TweenScheduler.h"
@@ -29,6 +38,8 @@ Application::Application(Options options) : _options(std::move(options)) {
     const auto& clock = _services.Emplace<Clock>();
     const auto& screen = _services.Emplace<Screen>(_options.size);
     _services.Emplace<Random>(_options.seed);
+    _services.Emplace<Physics>();
+    _services.Emplace<Navigation>();
     _services.Emplace<TweenScheduler>(clock);
     _services.Emplace<Input>(screen, _project.axes);
     _services.Emplace<ActiveCameras>();
@@ -43,6 +54,8 @@ Application::Application(Options options) : _options(std::move(options)) {
 
 void Application::RegisterComponents() {
     ComponentRegistry& registry = _world->Registry();
+    registry.Add<BoxCollider, CapsuleCollider, CharacterController, MeshCollider, RigidBody, SphereCollider>();
+    registry.Add<NavigationAgent, NavigationObstacle, NavigationSurface>();
     registry.Add<Camera>();
 }
 
@@ -59,10 +72,12 @@ void Application::Step(float realSeconds) {
     Service<Input>().BeginFrame(clock.Delta(TimeBase::Real));
 
     _world->RunStarts();
+    Service<Physics>().Update(clock.Delta());
 
     _world->RunUpdates();
     _world->RunRoutines();
     Service<TweenScheduler>().Update();
+    Service<Navigation>().Update(clock.Delta());
 
     _world->FlushDestroyed();
     _world->AdvanceSceneLoad();

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Engine/Scene/World.h"
+
+namespace Orvane::Engine {
+
+/// Where someone of a given girth can walk.
+class NavMesh {
+public:
+    /// Built from the solid, enabled colliders of the Default layer and the navigation obstacles. Only the floor that
+    /// can be reached from `seed` is kept, which leaves out table tops and the insides of furniture.
+    /// Throws ContentError when there is no floor near the seed.
+    NavMesh(const World& world, Vec3 seed, float radius);
+    NavMesh(const NavMesh&) = delete;
+    NavMesh& operator=(const NavMesh&) = delete;
+    ~NavMesh();
+
+    /// The nearest walkable point, or nothing when that is metres away.
+    std::optional<Vec3> Nearest(Vec3 point) const;
+    /// The corners of the shortest way between the walkable points nearest to these two, both included.
+    std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+
+private:
+    struct Detour;
+
+    std::unique_ptr<Detour> _detour;
+};
+
+}  // namespace Orvane::Engine

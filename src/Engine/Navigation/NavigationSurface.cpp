@@ -1,0 +1,15 @@
+#include "Engine/Navigation/NavigationSurface.h"
+
+#include "Engine/Navigation/Navigation.h"
+
+namespace Orvane::Engine {
+
+void NavigationSurface::Describe(Fields& fields) { fields.Optional("agentRadius", _agentRadius, 0.0f); }
+
+void NavigationSurface::Awake() {
+    Service<Navigation>().mesh = std::make_unique<NavMesh>(GetWorld(), Object().Position(), _agentRadius);
+}
+
+void NavigationSurface::OnDestroy() { Service<Navigation>().mesh.reset(); }
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Physics/CapsuleCollider.h"
+
+namespace Orvane::Engine {
+
+/// A capsule that is moved by hand and stops at what is solid. Writing its transform puts it there regardless.
+/// Colliders on the Character layer only push it aside softly, so that nobody can shut it in.
+class CharacterController : public CapsuleCollider {
+public:
+    void Describe(Fields& fields) override;
+
+    /// Slides along walls and climbs low steps. Does nothing while the controller is disabled.
+    void Move(Vec3 motion);
+
+private:
+    float _stepHeight = 0.25f;
+    /// Per second. At 9 a walker stops short of someone in the way and still squeezes past them in a doorway.
+    float _characterStiffness = 9.0f;
+    std::int64_t _lastPushedFrame = -1;
+};
+
+}  // namespace Orvane::Engine

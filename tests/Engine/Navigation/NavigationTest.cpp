@@ -1,0 +1,50 @@
+#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Physics/Physics.h"
+#include "Harness/Blocks.h"
+#include "Harness/EngineTest.h"
+
+namespace Orvane::Tests {
+namespace {
+
+using namespace Engine;
+
+class NavigationTest : public EngineTest {
+protected:
+    void SetUp() override {
+        LoadObjects(WalledYard() + Block("Partition", {-5, 0, 1}, {3, 3, 1.2f}) +
+                    Block("Wardrobe", {-4, 0, -4}, {-2, 2, -2}) +
+                    R"({"name": "Walker", "components": {"NavigationSurface": {}, "NavigationAgent": {}}})");
+        agent = Find<NavigationAgent>();
+    }
+
+    /// Fails if it brushes against anything on the way.
+    Vec3 WalkTo(Vec3 destination) {
+        agent->SetDestination(destination);
+        EXPECT_TRUE(RunUntil([&] {
+            EXPECT_THAT(Get<Physics>().OverlapSphere(agent->Object().Position() + WorldUp, 0.15f), IsEmpty());
+            return !agent->IsPathPending() && agent->RemainingDistance() == 0.0f;
+        }));
+        return agent->Object().Position();
+    }
+
+    Ref<NavigationAgent> agent;
+};
+
+TEST_F(NavigationTest, WalksRoundAWallOntoThePointAndAsNearAsItCanToAnUnreachableOne) {
+    EXPECT_THAT(WalkTo({-3, 0, 3}), IsNear(Vec3(-3, 0, 3), 0.01f));
+    EXPECT_THAT(WalkTo({-2.5f, 0, -3}), IsNear(Vec3(-1.7f, 0, -3), 0.1f));
+}
+
+TEST_F(NavigationTest, StandsWhileStoppedAndFindsItsWayAnewWhenItIsMoved) {
+    agent->SetStopped(true);
+    agent->SetDestination({0, 0, -3});
+    RunFor(1s);
+    EXPECT_NEAR(agent->RemainingDistance(), 3.0f, 0.01f);
+
+    agent->Object().SetPosition({0, 0, 3});
+    RunFrames();
+    EXPECT_GT(agent->RemainingDistance(), 8.0f);
+}
+
+}  // namespace
+}  // namespace Orvane::Tests
