@@ -1,5 +1,7 @@
 #include "Harness/EngineTest.h"
 
+#include "Engine/Audio/Audio.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -7,6 +9,15 @@
 namespace Orvane::Tests {
 
 using namespace Engine;
+
+namespace {
+
+int CountHolding(const std::vector<std::string>& lines, std::string_view text) {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+}  // namespace
 
 EngineTest::EngineTest() {
     std::string pattern = std::filesystem::temp_directory_path() / "orvane-test-XXXXXX";
@@ -36,6 +47,8 @@ EngineTest::~EngineTest() {
 Application& EngineTest::App() {
     if (!_application) {
         _application = std::make_unique<Application>(options);
+        _soundStarted = _application->Service<Audio>().Started.Subscribe(
+            [this](const Audio::Playback& playback) { _playedClips.push_back(playback.clip->Path()); });
         SetUpApplication(*_application);
     }
     return *_application;
@@ -101,10 +114,9 @@ void EngineTest::ClickAt(Vec2 pixel) {
     }
 }
 
-int EngineTest::TimesLogged(std::string_view text) const {
-    return static_cast<int>(
-        std::ranges::count_if(_log, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
-}
+int EngineTest::TimesPlayed(std::string_view clip) const { return CountHolding(_playedClips, clip); }
+
+int EngineTest::TimesLogged(std::string_view text) const { return CountHolding(_log, text); }
 
 std::string EngineTest::ContentErrorOf(const std::function<void()>& action) {
     try {

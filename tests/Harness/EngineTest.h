@@ -68,6 +68,9 @@ protected:
     /// A click, or on a phone a tap.
     void ClickAt(Engine::Vec2 pixel);
 
+    /// How often a clip whose path holds this text has been started.
+    int TimesPlayed(std::string_view clip) const;
+
     /// The errors logged since the last call, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     /// How many logged lines of any level hold this text.
@@ -82,7 +85,9 @@ private:
     std::filesystem::path _folder;
     std::vector<std::string> _log;
     std::vector<std::string> _errors;
+    std::vector<std::string> _playedClips;
     Engine::Subscription _logWritten;
+    Engine::Subscription _soundStarted;
     std::unique_ptr<Engine::Application> _application;
     int _sceneCount = 0;
 };

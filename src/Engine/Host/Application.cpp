@@ -1,6 +1,10 @@
 #include "Engine/Host/Application.h"
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Navigation/NavigationObstacle.h"
 #include "Engine/Navigation/NavigationSurface.h"
@@ -12,6 +16,9 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Texture.h"
+#include "Engine/Services/LocalDevice.h"
+#include "Engine/Services/LocalPreferences.h"
+#include "Engine/Services/LocalRemoteConfig.h"
 #include "Engine/Tween/TweenScheduler.h"
 
 #include <SDL.h>
@@ -38,11 +45,14 @@ Application::Application(Options options) : _options(std::move(options)) {
     const auto& clock = _services.Emplace<Clock>();
     const auto& screen = _services.Emplace<Screen>(_options.size);
     _services.Emplace<Random>(_options.seed);
+    _services.Emplace<Audio>(clock);
     _services.Emplace<Physics>();
     _services.Emplace<Navigation>();
     _services.Emplace<TweenScheduler>(clock);
     _services.Emplace<Input>(screen, _project.axes);
     _services.Emplace<ActiveCameras>();
+    AddDeviceServices();
+    _services.Emplace<Localization>(assets, _project.locales, Service<Device>().SystemLanguage());
 
     _world = std::make_unique<World>(_services);
     _services.RegisterInstance(*_world);
@@ -52,8 +62,24 @@ Application::Application(Options options) : _options(std::move(options)) {
     RegisterComponents();
 }
 
+Application::~Application() {
+    _world.reset();
+    Suspend();
+}
+
+void Application::AddDeviceServices() {
+    const std::filesystem::path folder =
+        _options.dataFolder.empty() ? LocalDevice::UserDataFolder() : _options.dataFolder;
+    auto& device = _services.Emplace<LocalDevice>(
+        LocalDevice::Overrides{_options.isPhone, _options.systemLanguage, _options.userName, _options.network});
+    _services.RegisterInstance<Device>(device);
+    _services.RegisterInstance<Preferences>(_services.Emplace<LocalPreferences>(folder));
+    _services.RegisterInstance<RemoteConfig>(_services.Emplace<LocalRemoteConfig>(folder, Service<Clock>(), device));
+}
+
 void Application::RegisterComponents() {
     ComponentRegistry& registry = _world->Registry();
+    registry.Add<AudioMixer, AudioSource>();
     registry.Add<BoxCollider, CapsuleCollider, CharacterController, MeshCollider, RigidBody, SphereCollider>();
     registry.Add<NavigationAgent, NavigationObstacle, NavigationSurface>();
     registry.Add<Camera>();
@@ -69,6 +95,7 @@ void Application::LoadFirstScene() {
 void Application::Step(float realSeconds) {
     auto& clock = Service<Clock>();
     clock.Advance(realSeconds);
+    Service<LocalRemoteConfig>().Update();
     Service<Input>().BeginFrame(clock.Delta(TimeBase::Real));
 
     _world->RunStarts();
@@ -81,6 +108,13 @@ void Application::Step(float realSeconds) {
 
     _world->FlushDestroyed();
     _world->AdvanceSceneLoad();
+
+    if (const Camera* camera = Camera::Main(*_world)) {
+        Service<Audio>().SetListener(camera->Object().Position(), camera->Object().Rotation());
+    }
+    Service<Audio>().Update();
 }
+
+void Application::Suspend() { Service<Preferences>().Save(); }
 
 }  // namespace Orvane::Engine

@@ -11,6 +11,9 @@ namespace Orvane::Engine {
 class Application {
 public:
     explicit Application(Options options);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    ~Application();
 
     /// Builds the project's scope. The game's components must be registered by now.
     void LoadProject();
@@ -18,6 +21,8 @@ public:
     void LoadFirstScene();
     /// Everything of a frame but drawing it.
     void Step(float realSeconds);
+    /// Saves what is unsaved, as the process may not be resumed. Ending the application does the same.
+    void Suspend();
 
     const Options& GetOptions() const { return _options; }
     World& GetWorld() const { return *_world; }
@@ -29,6 +34,7 @@ public:
     }
 
 private:
+    void AddDeviceServices();
     void RegisterComponents();
 
     Options _options;

@@ -1,0 +1,73 @@
+#include "Engine/Audio/Audio.h"
+
+#include "Engine/Audio/AudioDevice.h"
+
+#include <algorithm>
+
+namespace Orvane::Engine {
+
+struct Audio::Voice {
+    Playback playback;
+    /// On the game's clock, which the device's may lag or lead.
+    double endTime;
+    std::unique_ptr<AudioStream> stream;
+};
+
+Audio::Audio(const Clock& clock) : _clock(clock) {}
+
+Audio::~Audio() = default;
+
+bool Audio::OpenSpeakers() {
+    _device = AudioDevice::OpenSpeakers();
+    return _device != nullptr;
+}
+
+void Audio::OpenLoopback() { _device = AudioDevice::OpenLoopback(LoopbackSampleRate); }
+
+void Audio::Render(std::span<float> samples) { _device->Render(samples); }
+
+void Audio::Play(Playback playback) {
+    const float length = playback.loops ? Infinity : playback.clip->Duration() / playback.settings->pitch;
+    auto stream =
+        _device ? std::make_unique<AudioStream>(*playback.clip, playback.loops, *playback.settings, GainOf(playback))
+                : nullptr;
+    _voices.push_back({playback, _clock.Now(TimeBase::Real) + length, std::move(stream)});
+    Started.Raise(playback);
+}
+
+void Audio::Stop(const SoundSettings& settings) {
+    _voices.remove_if([&](const Voice& voice) { return voice.playback.settings.get() == &settings; });
+}
+
+bool Audio::IsPlaying(const SoundSettings& settings) const {
+    return std::ranges::any_of(_voices, [&](const Voice& voice) {
+        return voice.playback.settings.get() == &settings && _clock.Now(TimeBase::Real) < voice.endTime;
+    });
+}
+
+void Audio::SetGroupDecibels(const std::string& group, float decibels) {
+    _groupGains[group] = Clamp01(std::pow(10.0f, decibels / 20.0f));
+}
+
+void Audio::SetListener(Vec3 position, Quat rotation) const {
+    if (_device) {
+        AudioDevice::SetListener(position, rotation);
+    }
+}
+
+void Audio::Update() {
+    for (Voice& voice : _voices) {
+        if (voice.stream && !voice.stream->Update(*voice.playback.settings, GainOf(voice.playback))) {
+            voice.stream.reset();
+        }
+    }
+    _voices.remove_if(
+        [this](const Voice& voice) { return !voice.stream && _clock.Now(TimeBase::Real) >= voice.endTime; });
+}
+
+float Audio::GainOf(const Playback& playback) const {
+    const auto group = _groupGains.find(playback.settings->group);
+    return Clamp01(playback.settings->volume) * playback.volume * (group == _groupGains.end() ? 1.0f : group->second);
+}
+
+}  // namespace Orvane::Engine

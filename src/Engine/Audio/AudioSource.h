@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/SoundSettings.h"
+#include "Engine/Scene/Component.h"
+
+namespace Orvane::Engine {
+
+/// Plays clips from its object. Being disabled stops them, and while it is disabled it plays nothing.
+/// Wherever a clip is null, nothing is played.
+class AudioSource : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Validate() override;
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+
+    /// Stops what is playing and starts its own clip.
+    void Play();
+    /// Plays once, over whatever else is playing.
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume = 1.0f);
+    /// Plays once where the source is now and as loud, but on its own: the source need not be active.
+    void PlayDetached(const std::shared_ptr<const AudioClip>& clip) const;
+    /// One-shots too.
+    void Stop();
+    bool IsPlaying() const;
+
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
+    void SetClip(std::shared_ptr<const AudioClip> clip) { _clip = std::move(clip); }
+    void SetLoop(bool loop) { _loop = loop; }
+    float Volume() const { return _settings->volume; }
+    void SetVolume(float volume) { _settings->volume = volume; }
+    void SetPitch(float pitch) { _settings->pitch = pitch; }
+
+private:
+    void Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops);
+
+    std::shared_ptr<const AudioClip> _clip;
+    bool _loop = false;
+    bool _playOnEnable = false;
+    std::shared_ptr<SoundSettings> _settings = std::make_shared<SoundSettings>();
+};
+
+}  // namespace Orvane::Engine

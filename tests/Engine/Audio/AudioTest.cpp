@@ -1,0 +1,72 @@
+#include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Harness/EngineTest.h"
+
+namespace Orvane::Tests {
+namespace {
+
+using namespace Engine;
+
+class AudioTest : public EngineTest {
+protected:
+    void LoadSource(std::string_view fields) {
+        LoadObjects(fmt::format(R"({{"components": {{"Camera": {{}}, "AudioMixer": {{"parameters": ["Music"]}}}}}},
+                                   {{"name": "Source", "components": {{"AudioSource": {{{}}}}}}})",
+                                fields));
+    }
+
+    /// The root mean square of the left and right channels over some time.
+    Vec2 Listen(Duration time) {
+        std::vector<float> samples(std::size_t{2} * Audio::LoopbackSampleRate / 60);
+        Vec2 energy(0.0f);
+        float count = 0.0f;
+        for (auto frames = std::lround(time.count() * 60.0f); frames > 0; --frames) {
+            RunFrames();
+            Get<Audio>().Render(samples);
+            for (std::size_t i = 0; i < samples.size(); i += 2, ++count) {
+                energy += Vec2(samples[i] * samples[i], samples[i + 1] * samples[i + 1]);
+            }
+        }
+        return glm::sqrt(energy / count);
+    }
+};
+
+TEST_F(AudioTest, TheMixerScalesStreamedMusicInDecibelsDownToSilence) {
+    Get<Audio>().OpenLoopback();
+    LoadSource(R"("clip": "music/menu.ogg", "group": "Music")");
+    const auto levelAt = [&](float decibels) {
+        Find<AudioMixer>().SetFloat("Music", decibels);
+        Find<AudioSource>().Play();
+        Listen(1.5s);
+        return Listen(1s).x;
+    };
+    const float full = levelAt(0.0f);
+    EXPECT_GT(full, 0.005f);
+    EXPECT_NEAR(levelAt(-20.0f) / full, 0.1f, 0.005f);
+    EXPECT_LT(levelAt(-Infinity), 1e-5f);
+}
+
+TEST_F(AudioTest, ASpatialLoopGoesOnPastItsEndFromTheSideItIsOn) {
+    Get<Audio>().OpenLoopback();
+    LoadSource(R"("clip": "sounds/radio1.ogg", "loop": true, "spatial": true, "playOnEnable": true)");
+    Object("Source").SetPosition({2, 0, 0});
+    Listen(Duration(Find<AudioSource>().Clip()->Duration()));
+    const Vec2 near = Listen(1s);
+    EXPECT_GT(near.y, 2.0f * near.x);
+
+    Object("Source").SetPosition({12, 0, 0});
+    EXPECT_LT(Listen(1s).y, near.y / 2.0f);
+}
+
+TEST_F(AudioTest, WithoutADeviceAClipStillTakesItsTime) {
+    LoadSource(R"("clip": "sounds/glitch.ogg", "playOnEnable": true)");
+    const AudioSource& source = Find<AudioSource>();
+    RunFor(Duration(source.Clip()->Duration() - 0.1f));
+    EXPECT_TRUE(source.IsPlaying());
+    RunFor(0.2s);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+}  // namespace
+}  // namespace Orvane::Tests
