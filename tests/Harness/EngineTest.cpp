@@ -1,6 +1,7 @@
 #include "Harness/EngineTest.h"
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Ui/UiFrame.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -115,6 +116,8 @@ void EngineTest::ClickAt(Vec2 pixel) {
 }
 
 int EngineTest::TimesPlayed(std::string_view clip) const { return CountHolding(_playedClips, clip); }
+
+void EngineTest::Click(const SceneObject& object) { ClickAt(UiFrame::Of(object).ScreenCenter()); }
 
 int EngineTest::TimesLogged(std::string_view text) const { return CountHolding(_log, text); }
 

@@ -67,6 +67,9 @@ protected:
     void Press(Engine::Key key);
     /// A click, or on a phone a tap.
     void ClickAt(Engine::Vec2 pixel);
+    /// Clicks or taps where a UI object's middle is on the screen; whatever covers it gets the click instead.
+    void Click(const Engine::SceneObject& object);
+    void Click(std::string_view name) { Click(Object(name)); }
 
     /// How often a clip whose path holds this text has been started.
     int TimesPlayed(std::string_view clip) const;

@@ -20,6 +20,7 @@
 #include "Engine/Services/LocalPreferences.h"
 #include "Engine/Services/LocalRemoteConfig.h"
 #include "Engine/Tween/TweenScheduler.h"
+#include "Engine/Ui/Ui.h"
 
 #include <SDL.h>
 
@@ -53,9 +54,11 @@ Application::Application(Options options) : _options(std::move(options)) {
     _services.Emplace<ActiveCameras>();
     AddDeviceServices();
     _services.Emplace<Localization>(assets, _project.locales, Service<Device>().SystemLanguage());
+    _services.Emplace<ActiveCanvases>();
 
     _world = std::make_unique<World>(_services);
     _services.RegisterInstance(*_world);
+    _services.Emplace<Ui>(*_world);
     for (const auto& [name, path] : _project.scenes) {
         _world->AddScene(name, path);
     }
@@ -83,6 +86,7 @@ void Application::RegisterComponents() {
     registry.Add<BoxCollider, CapsuleCollider, CharacterController, MeshCollider, RigidBody, SphereCollider>();
     registry.Add<NavigationAgent, NavigationObstacle, NavigationSurface>();
     registry.Add<Camera>();
+    Ui::RegisterComponents(registry);
 }
 
 void Application::LoadProject() { _world->LoadProject(_project.projectScope.path); }
@@ -97,6 +101,7 @@ void Application::Step(float realSeconds) {
     clock.Advance(realSeconds);
     Service<LocalRemoteConfig>().Update();
     Service<Input>().BeginFrame(clock.Delta(TimeBase::Real));
+    Service<Ui>().ProcessInput();
 
     _world->RunStarts();
     Service<Physics>().Update(clock.Delta());

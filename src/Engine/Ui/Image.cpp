@@ -1,0 +1,57 @@
+#include "Engine/Ui/Image.h"
+
+namespace Orvane::Engine {
+
+void Image::Describe(Fields& fields) {
+    fields.Optional("sprite", _sprite);
+    fields.Optional("color", _color);
+    fields.Optional("fillAmount", _fillAmount, 0.0f, 1.0f);
+    fields.Optional("border", _border, 0.0f);
+    fields.Optional("borderScale", _borderScale, 0.0f);
+    fields.Optional("preserveAspect", _preserveAspect);
+    fields.Optional("raycastTarget", _raycastTarget);
+    fields.Optional("blocksWorld", _blocksWorld);
+}
+
+void Image::Draw(const Painter& painter) const {
+    const Rect area = Area(painter.frame.rect);
+    const Vec2 size = area.Size();
+    const float border = std::min({_border * _borderScale, size.x * 0.5f, size.y * 0.5f});
+    const Vec2 uvBorder = _sprite ? _border / Vec2(_sprite->Size()) : Vec2(0.0f);
+    // Nine slices, of which all but the middle one are empty when there is no border. v runs down the sprite.
+    const std::array points{area.min, area.min + border, area.max - border, area.max};
+    const std::array uvs{Vec2(0.0f, 1.0f), Vec2(uvBorder.x, 1.0f - uvBorder.y), Vec2(1.0f - uvBorder.x, uvBorder.y),
+                         Vec2(1.0f, 0.0f)};
+    const float fillEnd = area.max.x - size.x * (1.0f - _fillAmount);
+    const Color color = DrawnColor();
+
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3 && points.at(column).x < fillEnd; ++column) {
+            Rect slice{{points.at(column).x, points.at(row).y}, {points.at(column + 1).x, points.at(row + 1).y}};
+            Rect uv{{uvs.at(column).x, uvs.at(row).y}, {uvs.at(column + 1).x, uvs.at(row + 1).y}};
+            if (slice.max.x > fillEnd) {
+                uv.max.x = Lerp(uv.min.x, uv.max.x, (fillEnd - slice.min.x) / slice.Size().x);
+                slice.max.x = fillEnd;
+            }
+            painter.Quad(_sprite.get(), slice, uv, color);
+        }
+    }
+}
+
+Rect Image::Area(const Rect& rect) const {
+    if (!_preserveAspect || !_sprite) {
+        return rect;
+    }
+    const Vec2 spriteSize(_sprite->Size());
+    const Vec2 scale = rect.Size() / spriteSize;
+    const Vec2 half = spriteSize * std::min(scale.x, scale.y) * 0.5f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+Color Image::DrawnColor() const {
+    const float share = _highlight.a;
+    return {Lerp(_color.r, _highlight.r, share), Lerp(_color.g, _highlight.g, share),
+            Lerp(_color.b, _highlight.b, share), _color.a};
+}
+
+}  // namespace Orvane::Engine
