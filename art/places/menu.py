@@ -1,0 +1,76 @@
+"""The menu's backdrop: the house at dusk with Nyra at the open window, and the calm sea behind the buttons."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).parent))
+
+import numpy as np
+
+from kit import cottage, furniture, lamps, outdoors, plants, shell, things
+from paint import prints, skies
+from paint.palette import BOARDS, CEILING, HALL_PAPER, MOSS, OAK, SEA
+from pipeline.builder import Builder
+from pipeline.export import export
+
+DUSK_AMBIENT = (0.2, 0.21, 0.4)
+NYRA = (0.08, 0.5)
+
+
+def parlour(b):
+    """Only as much of a room as shows through the window."""
+    width, depth, height = 4.8, 2.2, 2.6
+    with b.at(cottage.MIDDLE, shell.WALL + depth / 2):
+        b.card((width, depth), (), BOARDS, tilt=-90)
+        b.card((width, depth), (0, 0, height), CEILING, tilt=90)
+        b.card((width, height), (0, depth / 2, height / 2), HALL_PAPER)
+        for side in (-1, 1):
+            b.card((depth, height), (side * width / 2, 0, height / 2, -side * 90), HALL_PAPER)
+    with b.at(0, shell.WALL, 0, 180):
+        shell.pierced_wall(b, 3.2, 0, height, [(0, cottage.WINDOW)], HALL_PAPER)
+        shell.curtains(b, cottage.WINDOW, '#c97a58')
+    with b.at(0, shell.WALL + depth):
+        b.put(things.framed, (0.25, 0, 1.85), (0.5, 0.375), prints.sailing_boat)
+        b.put(furniture.cabinet, (1.6,), (1.3, 0.4, 1.05), 2, (1, 1, 1), OAK)
+        b.put(lamps.table_lamp, (1.62, -0.24, 1.05), SEA, 30)
+    b.lamp((-0.6, 1.4, 2.2), lamps.WARM, 45, 0.15)
+    b.panel_lamp((-0.3, -0.25, 2.0), (0.8, 0.3), lamps.WARM, 7, tilt=62)
+    b.probe(*NYRA, 1.45)
+
+
+def front_garden(b):
+    b.put(cottage.flower_box, (0, -0.16, 0.58))
+    b.put(things.boots, (1.4, -0.3, outdoors.GROUND, 15), '#d8a838')
+    b.put(plants.fern, (2.95, -0.4, 0), 0.55)
+    b.panel_lamp((0, -0.1, 1.6), (1.3, 1.1), '#ffbe70', 26, tilt=-70)
+    for x, y, size in ((-1.55, -0.45, 0.62), (-0.85, -0.5, 0.48), (0.75, -0.5, 0.5)):
+        b.put(outdoors.boulder, (x, y), size, '#5f8448')
+
+
+def main():
+    b = Builder('menu')
+    outdoors.sky(b, skies.DUSK)
+    with b.stage('Cottage', DUSK_AMBIENT):
+        b.sun(50, 8, '#ff9a68', 2.2, 8)
+        cottage.cottage(b)
+        parlour(b)
+        front_garden(b)
+        b.put(outdoors.headland, (1, -1), 22, 17)
+        for x in np.linspace(-1.3, 3.1, 5):
+            b.lamp((x, -0.45, 2.3), '#ffc078', 4.5)
+    with b.stage('Shore', DUSK_AMBIENT, detail=0.3):
+        b.sun(50, 8, '#ff9a68', 2.2, 8)
+        b.put(outdoors.fence, (-9.5, 3.2, 0, 9), 8)
+        b.put(outdoors.boulder, (1.5, 25, -3.2), 4, '#6a6c74')
+        b.put(outdoors.mast, (1.2, 25, 0.6), 11)
+        for x, y, size in ((-5, 6, 0.6), (-6.1, 5.4, 0.35)):
+            b.put(outdoors.boulder, (x, y), size)
+    with b.group('MenuDecoration', (cottage.MIDDLE, -0.2, 2.62), moves=True):
+        for start in (-2.7, -0.9, 0.9):
+            lamps.string_of_lights(b, (start, 0, 0), (start + 1.8, 0, 0), 0.2, 9)
+    b.point('MenuNyra', (*NYRA, 0, 155))
+    b.point('MenuCameraFrom', (-2.75, -5.3, 1.3, -10.5), tilt=5)
+    b.point('MenuCameraTo', (-2.35, -4.6, 1.35, -10), tilt=5)
+    export(b)
+
+
+main()
