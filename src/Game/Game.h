@@ -6,7 +6,10 @@ class Application;
 
 namespace Orvane {
 
-/// Makes the game's components known to the engine.
-void RegisterComponents(Engine::Application& application);
+/// Makes the game's components known to the engine and builds the project's scope. No scene is loaded yet.
+void InstallGame(Engine::Application& application);
+
+/// Installs the game and loads its first scene.
+void StartGame(Engine::Application& application);
 
 }  // namespace Orvane

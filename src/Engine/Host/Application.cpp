@@ -5,6 +5,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Localization/LocalizedText.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Navigation/NavigationObstacle.h"
 #include "Engine/Navigation/NavigationSurface.h"
@@ -15,6 +16,7 @@
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Outline.h"
 #include "Engine/Rendering/Texture.h"
 #include "Engine/Services/LocalDevice.h"
 #include "Engine/Services/LocalPreferences.h"
@@ -85,7 +87,8 @@ void Application::RegisterComponents() {
     registry.Add<AudioMixer, AudioSource>();
     registry.Add<BoxCollider, CapsuleCollider, CharacterController, MeshCollider, RigidBody, SphereCollider>();
     registry.Add<NavigationAgent, NavigationObstacle, NavigationSurface>();
-    registry.Add<Camera>();
+    registry.Add<LocalizedText>();
+    registry.Add<Camera, Outline>();
     Ui::RegisterComponents(registry);
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Orvane {
+
+// Each is defined in the folder whose components it lists.
+void RegisterCoreComponents(Engine::ComponentRegistry& registry);
+void RegisterCharacterComponents(Engine::ComponentRegistry& registry);
+void RegisterWorldInteractionComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Orvane

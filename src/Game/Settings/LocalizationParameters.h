@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Engine/Audio/AudioSource.h"
+
+namespace Orvane::Engine {
+class Localization;
+}
+
+namespace Orvane::Settings {
+
+/// Where the voice clip of one line is found.
+struct SoundReplicaStates {
+    std::string tableNameWithSounds;
+    std::string keyForSound;
+};
+
+/// A localised text and, if it is spoken, a voice clip for each of its lines.
+/// Authored as `{"table": "Story", "key": "Radio", "voices": "Voices"}`; the clips are then "Radio.0", "Radio.1"...
+class LocalizationParameters {
+public:
+    void Describe(Engine::Fields& fields);
+
+    const std::string& TableName() const { return _tableName; }
+    const std::string& Key() const { return _key; }
+
+    /// Does not depend on the selected locale. Empty when nothing was authored.
+    std::string GetValue(const std::string& lang) const;
+
+    /// Finds the clips in every language. Call it once, before PlayOneShotReplica.
+    void LoadAllSounds();
+    /// A line without a clip is silent. `owner` is named in the warning about clips that are not loaded.
+    void PlayOneShotReplica(Engine::AudioSource& audioSource, const std::string& lang, const Engine::Component& owner,
+                            int soundIndex) const;
+
+private:
+    const Engine::Localization* _localization = nullptr;
+    std::string _tableName;
+    std::string _key;
+    std::vector<SoundReplicaStates> _soundReplicaStates;
+    std::map<std::string, std::vector<std::shared_ptr<const Engine::AudioClip>>> _sounds;
+};
+
+}  // namespace Orvane::Settings

@@ -1,0 +1,109 @@
+#include "Game/WorldInteractions/InteractiveObject.h"
+
+#include "Engine/Rendering/Outline.h"
+#include "Game/Common/TweenExtensions.h"
+#include "Game/Settings/LocalizedLabels.h"
+
+namespace Orvane::WorldInteractions {
+
+using namespace Engine;
+
+namespace {
+
+bool IsPlayer(const SceneObject& object) { return object.GetComponent<Character::CharacterComponent>() != nullptr; }
+
+}  // namespace
+
+void InteractiveObject::Describe(Fields& fields) {
+    fields.Required("hintTemplate", _hintTemplate);
+    fields.Required("hintParent", _hintParent);
+    fields.Required("interactable", _interactable);
+    fields.Optional("outline", _outline);
+}
+
+void InteractiveObject::Initialize(Character::CharacterFactory& characterFactory,
+                                   InteractionService& interactionService, Settings::SettingsModel& settings) {
+    _characterFactory = characterFactory;
+    _interactionService = &interactionService;
+    _settings = &settings;
+    _interactionStarted = interactionService.InteractionStarted.Subscribe(this, &InteractiveObject::HideHint);
+}
+
+void InteractiveObject::OnTriggerEnter(SceneObject& other) {
+    if (IsPlayer(other)) {
+        _inArea = true;
+        Offer();
+    }
+}
+
+void InteractiveObject::OnTriggerStay(SceneObject& other) {
+    if (IsPlayer(other)) {
+        _inArea = true;
+        if (!_hint) {
+            Offer();
+        }
+    }
+}
+
+void InteractiveObject::OnTriggerExit(SceneObject& other) {
+    if (IsPlayer(other)) {
+        _inArea = false;
+        SetOutlined(false);
+        HideHint();
+    }
+}
+
+void InteractiveObject::Update() {
+    if (_hint && _characterFactory->Character()) {
+        _hint->LookAt(_characterFactory->Character()->FirstPersonCamera().Object().Position());
+    }
+}
+
+void InteractiveObject::OnPointerOver(bool isOver) {
+    if (_interactionService->IsInteracting()) {
+        return;
+    }
+    _isOver = isOver;
+    if (IsEnabled() && _inArea && _canInteract) {
+        SetOutlined(isOver);
+    }
+}
+
+void InteractiveObject::Interact() {
+    if (_interactionService->IsInteracting() || !_inArea || !_canInteract) {
+        return;
+    }
+    HideHint();
+    SetOutlined(false);
+    _interactable->Interact();
+}
+
+void InteractiveObject::Offer() {
+    if (!_interactable->IsInteracting() && _canInteract) {
+        OnPointerOver(_isOver);
+        ShowHint();
+    }
+}
+
+void InteractiveObject::ShowHint() {
+    if (_hint || _interactionService->IsInteracting()) {
+        return;
+    }
+    _hint = Instantiate(_hintTemplate, {_hintParent.Get()});
+    Settings::InitializeTranslations(*_hint, *_settings);
+    Common::BindToLocalScale(Tween(Zero, _hint->LocalScale(), RevealDuration), *_hint);
+}
+
+void InteractiveObject::HideHint() {
+    if (_hint) {
+        Common::ScaleAndDestroy(Tween(_hint->LocalScale(), Zero, RevealDuration), *_hint);
+    }
+}
+
+void InteractiveObject::SetOutlined(bool outlined) const {
+    if (_outline) {
+        _outline->SetEnabled(outlined);
+    }
+}
+
+}  // namespace Orvane::WorldInteractions
