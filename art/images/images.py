@@ -5,6 +5,7 @@ from pathlib import Path
 import numpy as np
 
 from drawing import AMBER, CREAM, INK, WHITE, Canvas, arc, box, circle, line, polar, polygon, union
+from ending import ending
 from icons import HINTS, ICONS, hand, pointer
 
 PANEL = box(0, 0, 96, 96, 32)
@@ -121,7 +122,7 @@ def languages():
 def main():
     folder = Path(sys.argv[1]) / "images"
     folder.mkdir(parents=True, exist_ok=True)
-    for group in (plain_shapes, icons, logo, joystick, tutorials, dance, radio_dial, languages):
+    for group in (plain_shapes, icons, logo, joystick, tutorials, dance, radio_dial, languages, ending):
         for name, canvas in group():
             canvas.save(folder / f"{name}.png")
 

@@ -7,6 +7,7 @@ namespace Orvane {
 // Each is defined in the folder whose components it lists.
 void RegisterCoreComponents(Engine::ComponentRegistry& registry);
 void RegisterCharacterComponents(Engine::ComponentRegistry& registry);
+void RegisterHudComponents(Engine::ComponentRegistry& registry);
 void RegisterWorldInteractionComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Orvane

@@ -9,6 +9,7 @@ void InstallGame(Engine::Application& application) {
     Engine::ComponentRegistry& registry = application.GetWorld().Registry();
     RegisterCoreComponents(registry);
     RegisterCharacterComponents(registry);
+    RegisterHudComponents(registry);
     RegisterWorldInteractionComponents(registry);
 
     application.LoadProject();

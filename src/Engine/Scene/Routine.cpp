@@ -62,6 +62,11 @@ bool Until::await_suspend(Routine::Frame frame) {
     return true;
 }
 
+bool OwnHandle::await_suspend(Routine::Frame frame) {
+    _handle = RoutineHandle(frame.promise().state->weak_from_this());
+    return false;
+}
+
 bool EndIfStopped::await_suspend(Routine::Frame frame) { return frame.promise().state->ended; }
 
 }  // namespace Orvane::Engine

@@ -91,6 +91,16 @@ private:
     std::function<bool()> _condition;
 };
 
+/// Takes no time, and gives the routine its own handle: for one whose first step calls something that may stop it.
+class OwnHandle : public std::suspend_always {
+public:
+    bool await_suspend(Routine::Frame frame);
+    RoutineHandle await_resume() const { return _handle; }
+
+private:
+    RoutineHandle _handle;
+};
+
 /// Takes no time, but ends the routine here if it has been stopped. Await it after a callback that may do that.
 struct EndIfStopped : std::suspend_always {
     static bool await_suspend(Routine::Frame frame);

@@ -8,7 +8,7 @@
 namespace Orvane::Engine {
 
 /// One started routine, with all the routines that it is waiting in.
-struct RoutineState {
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
     const Clock* clock = nullptr;
     const void* owner = nullptr;
     std::optional<Routine> root;

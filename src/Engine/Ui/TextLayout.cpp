@@ -31,7 +31,8 @@ public:
     }
 
     TextLayout Finish() {
-        _layout.lineWidths.resize(_line + 1);
+        // Line feeds at the end add no height.
+        _layout.lineWidths.resize(_layout.glyphs.empty() ? 1 : _layout.glyphs.back().line + 1);
         for (const TextLayout::Glyph& glyph : _layout.glyphs) {
             _layout.lineWidths[glyph.line] = glyph.x + glyph.advance;
         }

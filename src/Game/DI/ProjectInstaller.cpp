@@ -1,6 +1,8 @@
 #include "Game/DI/ProjectInstaller.h"
 
 #include "Game/Common/Cursor/CursorFactory.h"
+#include "Game/Common/Text/NicknameService.h"
+#include "Game/Common/Text/TextPrintingContainer.h"
 #include "Game/Platforms/PlatformFactory.h"
 #include "Game/Settings/SettingsFactory.h"
 #include "Game/WorldInteractions/InteractionService.h"
@@ -20,8 +22,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.RegisterInstance(_languageFonts);
     container.RegisterFactory<Platforms::IPlatform>(&Platforms::PlatformFactory::CreatePlatform);
     container.RegisterFactory<Common::Cursor::ICursorService>(&Common::Cursor::CursorFactory::Create);
+    container.Emplace<Common::NicknameService>(Service<Device>());
     container.RegisterFactory<Settings::SettingsModel>(
         [factory = Settings::SettingsFactory(*_mixer)](Container& requester) { return factory.Create(requester); });
+    container.Emplace<Common::TextPrintingContainer>();
     auto& interactions = container.Emplace<InteractionService>();
 
     auto& loader = Instantiate(_sceneTransitionLoaderTemplate);

@@ -1,4 +1,7 @@
 #include "Game/Components.h"
+#include "Game/WorldInteractions/GameWorldTextPrinting.h"
+#include "Game/WorldInteractions/HudTextPrinting.h"
+#include "Game/WorldInteractions/HudTextPrintingWithOptions.h"
 #include "Game/WorldInteractions/InteractiveObject.h"
 #include "Game/WorldInteractions/NoneInteraction.h"
 #include "Game/WorldInteractions/WorldInteractionsInstaller.h"
@@ -8,6 +11,7 @@ namespace Orvane {
 void RegisterWorldInteractionComponents(Engine::ComponentRegistry& registry) {
     using namespace WorldInteractions;
     registry.Add<InteractiveObject, NoneInteraction, WorldInteractionsInstaller>();
+    registry.Add<GameWorldTextPrinting, HudTextPrinting, HudTextPrintingWithOptions>();
 }
 
 }  // namespace Orvane

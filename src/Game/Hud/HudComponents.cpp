@@ -1,0 +1,21 @@
+#include "Game/Common/Text/TextTester.h"
+#include "Game/Components.h"
+#include "Game/Hud/HudInstaller.h"
+#include "Game/Hud/Views/CenterDot.h"
+#include "Game/Hud/Views/PauseButtonView.h"
+#include "Game/Hud/Views/PausedView.h"
+#include "Game/Hud/Views/TextPrintingWithOptionsView.h"
+#include "Game/Hud/Views/TutorialProgressView.h"
+#include "Game/Quests/QuestEndedView.h"
+#include "Game/Quests/QuestView.h"
+
+namespace Orvane {
+
+void RegisterHudComponents(Engine::ComponentRegistry& registry) {
+    using namespace Hud::Views;
+    registry.Add<Hud::HudInstaller, Hud::HudScreen>();
+    registry.Add<CenterDot, PauseButtonView, PausedView, TextPrintingWithOptionsView, TutorialProgressView>();
+    registry.Add<Common::TextPrintingView, Common::TextTester, Quests::QuestEndedView, Quests::QuestView>();
+}
+
+}  // namespace Orvane

@@ -1,0 +1,94 @@
+#include "Game/Hud/HudScreen.h"
+
+#include "Engine/Input/Input.h"
+#include "Game/Common/TweenExtensions.h"
+#include "Game/Hud/States/PausedState.h"
+#include "Game/Hud/Views/PauseButtonView.h"
+
+namespace Orvane::Hud {
+
+using namespace Engine;
+
+void HudScreen::Describe(Fields& fields) {
+    fields.Required("menuSceneName", _menuSceneName);
+    fields.Required("textPrintingViewTemplate", _textPrintingViewTemplate);
+    fields.Required("pauseButtonViewTemplate", _pauseButtonViewTemplate);
+    fields.Required("pausedViewTemplate", _pausedViewTemplate);
+    fields.Required("textPrintingWithOptionsViewTemplate", _textPrintingWithOptionsViewTemplate);
+    fields.Required("questViewTemplate", _questViewTemplate);
+    fields.Required("questEndedViewTemplate", _questEndedViewTemplate);
+    fields.Required("audio", _audio);
+    fields.Required("clickSound", _clickSound);
+    fields.Required("popupSound", _popupSound);
+    fields.Required("fadePanel", _fadePanel);
+    fields.Required("fadeAnimationDuration", _fadeAnimationDuration);
+    fields.Required("fadeDuration", _fadeDuration);
+    fields.Required("fadeEase", _fadeEase);
+}
+
+void HudScreen::Initialize(Common::Cursor::ICursorService& cursorService, Platforms::IPlatform& platform,
+                           Settings::SettingsModel& systemSettings, Character::Input::IInputService& inputService,
+                           const Common::NicknameService& nicknameService,
+                           Common::TextPrintingContainer& textPrintingContainer,
+                           const Settings::LanguageFontsStorage& languageFontsStorage) {
+    _settings = &systemSettings;
+    const HudServices services{cursorService,       platform,        systemSettings,
+                               inputService,        nicknameService, textPrintingContainer,
+                               languageFontsStorage};
+    _stateFactory = std::make_unique<HudStateFactory>(*this, services, _menuSceneName);
+    _stateMachine.Initialize(_stateFactory->CreateState(HudScreenState::Default), *this);
+}
+
+void HudScreen::Start() { _settings->Invalidate(); }
+
+void HudScreen::Update() {
+    if (Service<Input>().WasPressed(Key::Escape)) {
+        OnEscape();
+    }
+}
+
+void HudScreen::OnDestroy() {
+    // No state is left when the scene goes, and the next scene must not start with time slowed or stopped.
+    if (State() == HudScreenState::Pause) {
+        Time().SetTimeScale(1.0f);
+    }
+}
+
+void HudScreen::OnEscape() {
+    if (auto* paused = dynamic_cast<States::PausedState*>(_stateMachine.CurrentState())) {
+        paused->RequestExit();
+    } else if (const auto* button = GetView<Views::PauseButtonView>(); button && button->Object().IsActiveSelf()) {
+        SwitchState(HudScreenState::Pause);
+    }
+}
+
+void HudScreen::SwitchState(HudScreenState state) {
+    _stateMachine.SwitchState(_stateFactory->CreateState(state));
+    StateChanged.Raise(state);
+}
+
+void HudScreen::FadeIn() {
+    _fadePanel->SetRaycastTarget(true);
+    Common::BindToColorA(Fade(0.0f, 1.0f), _fadePanel);
+}
+
+void HudScreen::FadeOut() {
+    _fadePanel->SetRaycastTarget(false);
+    Common::BindToColorA(Fade(1.0f, 0.0f), _fadePanel);
+}
+
+void HudScreen::FadeInOut() {
+    const auto setAlpha = [panel = _fadePanel](float alpha) { Common::SetColorA(*panel, alpha); };
+    const auto stopCatching = [panel = _fadePanel] { panel->SetRaycastTarget(false); };
+    _fadePanel->SetRaycastTarget(true);
+    Sequence()
+        .Append(Fade(0.0f, 1.0f).OnComplete(stopCatching), _fadePanel, setAlpha)
+        .Append(Fade(1.0f, 0.0f).WithDelay(_fadeDuration), _fadePanel, setAlpha)
+        .Run();
+}
+
+Tween<float> HudScreen::Fade(float from, float to) const {
+    return Tween(from, to, _fadeAnimationDuration).WithEase(_fadeEase);
+}
+
+}  // namespace Orvane::Hud

@@ -1,0 +1,26 @@
+#include "Game/Hud/States/HudState.h"
+
+namespace Orvane::Hud::States {
+
+using namespace Engine;
+
+Component* HudState::FindView(const std::type_info& type) const {
+    for (const Ref<Component>& reference : _views) {
+        if (Component* view = reference.Get(); view && typeid(*view) == type) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+void HudState::DestroyViews() {
+    for (const Ref<Component>& view : std::exchange(_views, {})) {
+        if (view) {
+            // It lives to the end of the frame, and a text that ended in that time would switch the next state away.
+            view->Object().SetActive(false);
+            view->Object().Destroy();
+        }
+    }
+}
+
+}  // namespace Orvane::Hud::States
