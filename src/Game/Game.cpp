@@ -2,6 +2,7 @@
 
 #include "Engine/Host/Application.h"
 #include "Game/Components.h"
+#include "Game/Platforms/Android/AndroidMetricaSender.h"
 
 namespace Orvane {
 
@@ -10,8 +11,12 @@ void InstallGame(Engine::Application& application) {
     RegisterCoreComponents(registry);
     RegisterCharacterComponents(registry);
     RegisterHudComponents(registry);
+    RegisterPhoneComponents(registry);
     RegisterWorldInteractionComponents(registry);
 
+    if (application.GetOptions().isPhone) {
+        Platforms::Android::AndroidMetricaSender(application.GetWorld()).Activate();
+    }
     application.LoadProject();
 }
 

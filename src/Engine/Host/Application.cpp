@@ -18,6 +18,10 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Outline.h"
 #include "Engine/Rendering/Texture.h"
+#include "Engine/Services/AdManager.h"
+#include "Engine/Services/FullScreenAd.h"
+#include "Engine/Services/LocalAdNetwork.h"
+#include "Engine/Services/LocalAnalytics.h"
 #include "Engine/Services/LocalDevice.h"
 #include "Engine/Services/LocalPreferences.h"
 #include "Engine/Services/LocalRemoteConfig.h"
@@ -61,6 +65,8 @@ Application::Application(Options options) : _options(std::move(options)) {
     _world = std::make_unique<World>(_services);
     _services.RegisterInstance(*_world);
     _services.Emplace<Ui>(*_world);
+    _services.RegisterInstance<AdNetwork>(_services.Emplace<LocalAdNetwork>(
+        *_world, Service<Device>(), Template<PlaceholderAdCard>{_project.adCard.path}));
     for (const auto& [name, path] : _project.scenes) {
         _world->AddScene(name, path);
     }
@@ -79,6 +85,7 @@ void Application::AddDeviceServices() {
         LocalDevice::Overrides{_options.isPhone, _options.systemLanguage, _options.userName, _options.network});
     _services.RegisterInstance<Device>(device);
     _services.RegisterInstance<Preferences>(_services.Emplace<LocalPreferences>(folder));
+    _services.RegisterInstance<Analytics>(_services.Emplace<LocalAnalytics>(folder));
     _services.RegisterInstance<RemoteConfig>(_services.Emplace<LocalRemoteConfig>(folder, Service<Clock>(), device));
 }
 
@@ -89,6 +96,7 @@ void Application::RegisterComponents() {
     registry.Add<NavigationAgent, NavigationObstacle, NavigationSurface>();
     registry.Add<LocalizedText>();
     registry.Add<Camera, Outline>();
+    registry.Add<AdManager, AppOpenAd, InterstitialAd, PlaceholderAdCard, RewardedAd>();
     Ui::RegisterComponents(registry);
 }
 
@@ -103,6 +111,7 @@ void Application::Step(float realSeconds) {
     auto& clock = Service<Clock>();
     clock.Advance(realSeconds);
     Service<LocalRemoteConfig>().Update();
+    Service<LocalAdNetwork>().Update();
     Service<Input>().BeginFrame(clock.Delta(TimeBase::Real));
     Service<Ui>().ProcessInput();
 

@@ -31,6 +31,14 @@ void PointerRouter::Route(const std::vector<Hit>& hits) {
     std::erase_if(_held, [](const Ref<Control>& control) { return !control || !control->_pointerId; });
 }
 
+void PointerRouter::ReleaseAll() {
+    for (const Ref<Control>& control : _held) {
+        if (control && control->_pointerId) {
+            control->Release(false);
+        }
+    }
+}
+
 void PointerRouter::UpdateHovers(const std::vector<Hit>& hits) {
     std::vector<Hover> hovers;
     for (const Hit& hit : hits) {

@@ -15,6 +15,7 @@ public:
 
     /// Takes all of a frame's pointers.
     void Route(const std::vector<Hit>& hits);
+    void ReleaseAll();
 
 private:
     struct Hover {

@@ -15,6 +15,8 @@ public:
 
     /// At the start of a frame.
     void ProcessInput();
+    /// Lets go of every control that is held down, without a click.
+    void ReleaseControls() { _router.ReleaseAll(); }
     /// Its textures are good until the next frame's update.
     Overlay BuildOverlay();
 

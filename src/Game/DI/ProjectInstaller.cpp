@@ -1,5 +1,6 @@
 #include "Game/DI/ProjectInstaller.h"
 
+#include "Game/Common/Ads/AdAvailabilityService.h"
 #include "Game/Common/Cursor/CursorFactory.h"
 #include "Game/Common/Text/NicknameService.h"
 #include "Game/Common/Text/TextPrintingContainer.h"
@@ -27,6 +28,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
         [factory = Settings::SettingsFactory(*_mixer)](Container& requester) { return factory.Create(requester); });
     container.Emplace<Common::TextPrintingContainer>();
     auto& interactions = container.Emplace<InteractionService>();
+    container.RegisterType<Common::AdAvailabilityService, InteractionService, World>();
 
     auto& loader = Instantiate(_sceneTransitionLoaderTemplate);
     GetWorld().KeepAcrossLoads(loader.Object());

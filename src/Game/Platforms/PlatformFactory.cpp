@@ -1,29 +1,21 @@
 #include "Game/Platforms/PlatformFactory.h"
 
+#include "Game/Platforms/Android/AndroidPlatform.h"
 #include "Game/Platforms/DesktopPlatform.h"
 
 namespace Orvane::Platforms::PlatformFactory {
 
 using namespace Engine;
 
-namespace {
-
-class TouchPlatform : public DesktopPlatform {
-public:
-    using DesktopPlatform::DesktopPlatform;
-
-    bool IsDesktop() const override { return false; }
-};
-
-}  // namespace
-
 std::unique_ptr<IPlatform> CreatePlatform(Container& container) {
-    auto& store = container.Resolve<Preferences>();
     const auto& device = container.Resolve<Device>();
-    if (device.IsPhone()) {
-        return std::make_unique<TouchPlatform>(store, device);
+    if (!device.IsPhone()) {
+        return std::make_unique<DesktopPlatform>(container.Resolve<Preferences>(), device);
     }
-    return std::make_unique<DesktopPlatform>(store, device);
+    auto& world = container.Resolve<World>();
+    auto& casAds = world.Instantiate(Template<Android::CasAds>{"templates/phone/CAS.json"});
+    world.KeepAcrossLoads(casAds.Object());
+    return std::make_unique<Android::AndroidPlatform>(casAds);
 }
 
 }  // namespace Orvane::Platforms::PlatformFactory

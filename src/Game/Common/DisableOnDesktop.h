@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+#include "Game/Platforms/IPlatform.h"
+
+namespace Orvane::Common {
+
+/// Switches its object off on desktop, before it wakes. For whatever needs the ad service.
+class DisableOnDesktop : public Engine::Component {
+public:
+    void Inject(Engine::Container& container) override {
+        if (container.Resolve<Platforms::IPlatform>().IsDesktop()) {
+            Object().SetActive(false);
+        }
+    }
+};
+
+}  // namespace Orvane::Common
