@@ -24,19 +24,27 @@ void HudScreen::Describe(Fields& fields) {
     fields.Required("fadeAnimationDuration", _fadeAnimationDuration);
     fields.Required("fadeDuration", _fadeDuration);
     fields.Required("fadeEase", _fadeEase);
+    fields.Required("interstitialAdvTimerTemplate", _interstitialAdvTimerTemplate);
+    fields.Required("adObjectRoot", _adPanel.root);
+    fields.Required("adObjectBg", _adPanel.background);
+    fields.Required("adObjectBody", _adPanel.body);
+    fields.Required("adObjectConfirm", _adPanel.confirm);
 }
 
 void HudScreen::Initialize(Common::Cursor::ICursorService& cursorService, Platforms::IPlatform& platform,
                            Settings::SettingsModel& systemSettings, Character::Input::IInputService& inputService,
                            const Common::NicknameService& nicknameService,
                            Common::TextPrintingContainer& textPrintingContainer,
-                           const Settings::LanguageFontsStorage& languageFontsStorage) {
+                           const Settings::LanguageFontsStorage& languageFontsStorage,
+                           Common::AdAvailabilityService& adAvailabilityService) {
     _settings = &systemSettings;
     const HudServices services{cursorService,       platform,        systemSettings,
                                inputService,        nicknameService, textPrintingContainer,
                                languageFontsStorage};
     _stateFactory = std::make_unique<HudStateFactory>(*this, services, _menuSceneName);
     _stateMachine.Initialize(_stateFactory->CreateState(HudScreenState::Default), *this);
+    Instantiate(_interstitialAdvTimerTemplate)
+        .Initialize(platform, adAvailabilityService, _adPanel, inputService, *this);
 }
 
 void HudScreen::Start() { _settings->Invalidate(); }

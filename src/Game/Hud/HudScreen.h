@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Ui/Image.h"
+#include "Game/Common/Ads/InterstitialAdvTimer.h"
 #include "Game/Hud/HudStateFactory.h"
 #include "Game/Hud/HudStateMachine.h"
 
@@ -32,7 +33,8 @@ public:
                     Settings::SettingsModel& systemSettings, Character::Input::IInputService& inputService,
                     const Common::NicknameService& nicknameService,
                     Common::TextPrintingContainer& textPrintingContainer,
-                    const Settings::LanguageFontsStorage& languageFontsStorage);
+                    const Settings::LanguageFontsStorage& languageFontsStorage,
+                    Common::AdAvailabilityService& adAvailabilityService);
     void Start() override;
     void Update() override;
     void OnDestroy() override;
@@ -90,6 +92,8 @@ private:
     float _fadeAnimationDuration = 0.0f;  ///< Seconds that one fade takes.
     float _fadeDuration = 0.0f;           ///< Seconds; below a fade's length, a map is seen to switch.
     Engine::Ease _fadeEase = Engine::Ease::Linear;
+    Engine::Template<Common::InterstitialAdvTimer> _interstitialAdvTimerTemplate;
+    Common::InterstitialAdvTimer::Panel _adPanel;
 
     Settings::SettingsModel* _settings = nullptr;
     std::unique_ptr<HudStateFactory> _stateFactory;

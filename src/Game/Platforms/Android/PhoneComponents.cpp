@@ -1,4 +1,5 @@
 #include "Game/Common/ABTest.h"
+#include "Game/Common/Ads/InterstitialAdvTimer.h"
 #include "Game/Common/Ads/PeacfullClose.h"
 #include "Game/Common/Ads/PeacfullRegime.h"
 #include "Game/Common/DisableOnDesktop.h"
@@ -13,7 +14,7 @@ namespace Orvane {
 void RegisterPhoneComponents(Engine::ComponentRegistry& registry) {
     registry.Add<DI::AndroidProjectInstaller, Platforms::Android::CasAds, Platforms::Android::InternetChecker>();
     registry.Add<Common::ABTest, Common::DisableOnDesktop, Common::PeacfullClose, Common::PeacfullRegime>();
-    registry.Add<WorldInteractions::RewardedProxyInteraction>();
+    registry.Add<Common::InterstitialAdvTimer, WorldInteractions::RewardedProxyInteraction>();
 }
 
 }  // namespace Orvane

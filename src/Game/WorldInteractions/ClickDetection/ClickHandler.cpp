@@ -26,6 +26,7 @@ void ClickHandler::Inject(Container& container) {
     _characterFactory = container.Resolve<Character::CharacterFactory>();
     _platform = &container.Resolve<Platforms::IPlatform>();
     _interactionService = &container.Resolve<InteractionService>();
+    _ads = &container.Resolve<Common::AdAvailabilityService>();
 }
 
 void ClickHandler::Start() {
@@ -39,7 +40,7 @@ void ClickHandler::Start() {
 }
 
 void ClickHandler::Update() {
-    if (!_character) {
+    if (_ads->IsAdMenuDisplay() || !_character) {
         return;
     }
     const auto& input = Service<Input>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Character/CharacterFactory.h"
+#include "Game/Common/Ads/AdAvailabilityService.h"
 #include "Game/WorldInteractions/IInteractable.h"
 #include "Game/WorldInteractions/InteractionService.h"
 
@@ -24,6 +25,7 @@ private:
     Engine::Ref<Character::CharacterFactory> _characterFactory;
     const Platforms::IPlatform* _platform = nullptr;
     const InteractionService* _interactionService = nullptr;
+    const Common::AdAvailabilityService* _ads = nullptr;
 
     Engine::Ref<Character::CharacterComponent> _character;
     Engine::Ref<IInteractable> _currentInteractable;
