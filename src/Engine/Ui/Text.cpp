@@ -42,9 +42,10 @@ Vec2 Text::FitSize(Vec2 authoredSize) const {
     if (_fit == Axes::None) {
         return authoredSize;
     }
-    const Vec2 box = authoredSize - 2.0f * _padding;
-    // With no authored height there is nothing to shrink to, and any number of lines fits.
-    const Vec2 limit(box.x, Includes(_fit, 1) && authoredSize.y <= 0.0f ? Infinity : box.y);
+    Vec2 limit = authoredSize - 2.0f * _padding;
+    if (Includes(_fit, 1) && authoredSize.y <= 0.0f) {
+        limit.y = Infinity;
+    }
     if (!_block || _block->Box() != limit) {
         _block.emplace(_parsed, _style, limit);
     }

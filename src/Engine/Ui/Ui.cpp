@@ -9,7 +9,6 @@
 #include "Engine/Ui/Text.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace Orvane::Engine {
 namespace {
@@ -35,9 +34,9 @@ SceneObject* HitTest(SceneObject& object, const UiFrame& frame, Vec2 pixel, bool
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && !group->BlocksRaycasts()) {
         return nullptr;
     }
-    for (const auto& child : std::views::reverse(object.Children())) {
-        if (BelongsToParentCanvas(*child)) {
-            if (SceneObject* hit = HitTest(*child, frame.OfChild(*child), pixel, filter)) {
+    for (auto next = object.Children().rbegin(); next != object.Children().rend(); ++next) {
+        if (SceneObject& child = **next; BelongsToParentCanvas(child)) {
+            if (SceneObject* hit = HitTest(child, frame.OfChild(child), pixel, filter)) {
                 return hit;
             }
         }
@@ -129,8 +128,9 @@ std::vector<const Canvas*> Ui::SortedCanvases(CanvasSpace space) const {
 }
 
 SceneObject* Ui::Foremost(Vec2 pixel, Filter filter) const {
-    const std::vector<const Canvas*> canvases = SortedCanvases(CanvasSpace::Screen);
-    for (const Canvas* canvas : std::views::reverse(canvases)) {
+    std::vector<const Canvas*> canvases = SortedCanvases(CanvasSpace::Screen);
+    std::ranges::reverse(canvases);
+    for (const Canvas* canvas : canvases) {
         if (SceneObject* hit = HitTest(canvas->Object(), canvas->RootFrame(), pixel, filter)) {
             return hit;
         }
