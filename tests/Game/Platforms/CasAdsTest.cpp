@@ -75,6 +75,19 @@ TEST_F(CasAdsTest, AnInterstitialStopsTimeAndGivesBackTheFirstTimeScaleShownOrNo
     EXPECT_THAT(Reports(), ElementsAre(R"({"event":"InterstitialShown"})"));
 }
 
+TEST_F(CasAdsTest, AnInterstitialThatComesAsThePauseMenuClosesDoesNotLeaveTheGameStopped) {
+    Serve(R"({"difficulty": "hard"})");
+    StartAds();
+    LoadYard(R"({"components": {"HudInstaller": {"hudScreenTemplate": "templates/hud/hud.json"}}})");
+    Press(Key::Escape);
+    RunFor(1s);
+    Press(Key::Escape);
+    ASSERT_LT(TimeScale(), 1.0f);
+    Platform().ShowInterstitial();
+    WatchAd();
+    EXPECT_EQ(TimeScale(), 1.0f);
+}
+
 TEST_F(CasAdsTest, ARewardGoesOnceToTheLatestAskerAndOnlyForAWatchedAd) {
     AskForReward("early");
     StartAds();

@@ -123,7 +123,8 @@ void CasAds::OnInterstitialFailed(const std::string& error) {
 }
 
 void CasAds::RestoreTime() {
-    if (std::exchange(_timeChanged, false)) {
+    // A pause menu that was already closing sets time going again behind the ad; the saved value would then stop it.
+    if (std::exchange(_timeChanged, false) && Time().TimeScale() == 0.0f) {
         Time().SetTimeScale(_restoreTime);
     }
 }
