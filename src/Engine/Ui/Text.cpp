@@ -13,6 +13,7 @@ void Text::Describe(Fields& fields) {
     }
     fields.Optional("lineHeight", _style.lineHeight, 0.5f);
     fields.Optional("wrap", _style.wrap);
+    fields.Optional("balance", _style.balance);
     fields.Optional("align", _style.align);
     fields.Optional("color", _ink.color);
     fields.Optional("shadow", _ink.shadow);

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float ShrinkStep = 2.0f;  ///< Coarse, since every size needs an atlas.
 constexpr float Slack = 0.01f;      ///< Units by which rounding may take a text over its box.
+constexpr int BalanceSteps = 5;
 constexpr float WorldPixelSize = 64.0f;
 constexpr float MinPixelSize = 6.0f;
 constexpr float MaxPixelSize = 200.0f;
@@ -20,6 +21,23 @@ TextBlock::TextBlock(const RichText& text, TextStyle style, Vec2 box)
     const float minSize = _style.minSize.value_or(_style.size);
     while (_fontSize > minSize && (Overflows() || _layout.splitsAWord)) {
         Set(text, std::max(_fontSize - ShrinkStep, minSize));
+    }
+    if (_style.balance && _layout.lineWidths.size() > 1) {
+        Balance(text);
+    }
+}
+
+void TextBlock::Balance(const RichText& text) {
+    // Closes in on the least width that takes no more lines.
+    float tooNarrow = _layout.Width() * 0.5f;
+    for (int step = 0; step < BalanceSteps; ++step) {
+        const float width = (tooNarrow + _layout.Width()) * 0.5f;
+        TextLayout narrower = TextLayout::Of(text.characters, *_style.font, width);
+        if (narrower.lineWidths.size() == _layout.lineWidths.size() && !narrower.splitsAWord) {
+            _layout = std::move(narrower);
+        } else {
+            tooNarrow = width;
+        }
     }
 }
 

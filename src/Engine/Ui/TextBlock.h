@@ -20,6 +20,7 @@ struct TextStyle {
     std::optional<float> minSize;  ///< It shrinks as far as this to fit.
     float lineHeight = 1.3f;       ///< Ems.
     bool wrap = true;
+    bool balance = false;  ///< Evens out the lines, so that no word is left alone on the last.
     Anchor align = Anchor::Center;
 };
 
@@ -43,6 +44,7 @@ public:
 
 private:
     void Set(const RichText& text, float fontSize);
+    void Balance(const RichText& text);
     void DrawGlyphs(const Painter& painter, const Rect& area, Color color, std::span<const CharacterPose> poses,
                     bool asShadow) const;
 

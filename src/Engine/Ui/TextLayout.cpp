@@ -89,7 +89,8 @@ private:
 TextLayout TextLayout::Of(std::u32string_view text, const Font& font, float maxWidth) {
     Typesetter typesetter(font, maxWidth);
     for (std::size_t i = 0; i < text.size(); ++i) {
-        typesetter.Add(text[i], i);
+        // A dash stays with the word before it, rather than open a line.
+        typesetter.Add(text.substr(i).starts_with(U" —") ? NoBreakSpace : text[i], i);
     }
     return typesetter.Finish();
 }

@@ -193,6 +193,15 @@ TEST_F(UiTest, TextShrinksToFitOrItsRectangleHugsIt) {
     EXPECT_LT(Find<RectTransform>().Size().x, 400.0f);
 }
 
+TEST_F(UiTest, BalancedTextLeavesNoWordAloneOnItsLastLine) {
+    const Text& text =
+        LoadText("[600, 0]", R"("text": "one one one one one one one one", "fit": "Both", "balance": true)");
+    const Vec2 balanced = text.FitSize({600, 0});
+    EXPECT_THAT(
+        balanced,
+        IsNear(LoadText("[600, 0]", R"("text": "one one one one\none", "fit": "Both")").FitSize({600, 0}), 0.01f));
+}
+
 TEST_F(UiTest, TagsColourCodePointsAndOddBytesStillDrawInOneCall) {
     Text& text = LoadText("[900, 200]", R"("color": "#ffffff80")");
     text.SetText("Я <color=#ff0000>ж</color><b>\xff語");

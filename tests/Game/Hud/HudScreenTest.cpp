@@ -145,6 +145,12 @@ TEST_F(HudScreenTest, EveryShippedTextFitsItsPlaceInBothLanguages) {
 
         TheHud().SwitchState(TextPrintingWithOptions);
         auto& box = *TheHud().GetView<TextPrintingWithOptionsView>();
+        for (const std::string table : {"Story", "Dialogue"}) {
+            forEachString(table, [&](const std::string& text) {
+                box.TmpText().SetText(std::ranges::max(Common::PrintedLines(text, "Robin"), {}, &std::string::size));
+                EXPECT_LT(Find<RectTransform>("Line").Size().y, 250.0f) << "more than three rows: " << text;
+            });
+        }
         forEachString("Answers", [&](const std::string& answer) {
             box.SetOptions({answer}, {});
             box.ShowOptions();
