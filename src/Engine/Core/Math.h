@@ -48,6 +48,7 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) * 0.5f; }
     bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    void Encapsulate(Vec2 point) { *this = {glm::min(min, point), glm::max(max, point)}; }
 };
 
 struct Ray {
@@ -69,6 +70,7 @@ struct Bounds {
     Vec3 Corner(unsigned bits) const { return glm::mix(min, max, glm::bvec3(bits & 1U, bits & 2U, bits & 4U)); }
     bool Contains(Vec3 point) const;
     bool Overlaps(const Bounds& other) const;
+    float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
     void Encapsulate(Vec3 point);
     Bounds Transformed(const Mat4& matrix) const;
 

@@ -9,7 +9,7 @@
 namespace Orvane::Engine {
 
 Camera* Camera::Main(const World& world) {
-    const auto& cameras = world.Service<ActiveCameras>().all;
+    const auto& cameras = AllActive(world);
     return cameras.empty() ? nullptr : *std::ranges::max_element(cameras, {}, &Camera::_priority);
 }
 
@@ -19,10 +19,6 @@ void Camera::Describe(Fields& fields) {
     fields.Optional("farPlane", _farPlane, 1.0f);
     fields.Optional("priority", _priority);
 }
-
-void Camera::OnEnable() { Service<ActiveCameras>().all.push_back(this); }
-
-void Camera::OnDisable() { std::erase(Service<ActiveCameras>().all, this); }
 
 Mat4 Camera::View() const {
     return glm::translate(glm::mat4_cast(glm::conjugate(Object().Rotation())), -Object().Position());

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Listed.h"
 
 namespace Orvane::Engine {
 
 /// Looks along its object's forward axis.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
 public:
     /// The camera that the scene is seen through: the enabled one of the highest priority, or null.
     static Camera* Main(const World& world);
 
     void Describe(Fields& fields) override;
-    void OnEnable() override;
-    void OnDisable() override;
 
     Mat4 View() const;
     Mat4 Projection() const;
@@ -25,11 +23,6 @@ private:
     float _nearPlane = 0.05f;
     float _farPlane = 200.0f;
     int _priority = 0;
-};
-
-/// The enabled cameras, in the order in which they were enabled.
-struct ActiveCameras {
-    std::vector<Camera*> all;
 };
 
 }  // namespace Orvane::Engine

@@ -1,10 +1,23 @@
 #pragma once
 
-#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Listed.h"
 
 namespace Orvane::Engine {
 
-/// While it is enabled, a rim is drawn round the meshes on and below its object.
-class Outline : public Component {};
+/// While enabled, draws a rim round what is seen of the meshes on and below its object.
+class Outline : public Listed<Outline> {
+public:
+    void Describe(Fields& fields) override {
+        fields.Optional("color", _color);
+        fields.Optional("width", _width, 1.0f, 8.0f);
+    }
+
+    Color GetColor() const { return _color; }
+    float Width() const { return _width; }
+
+private:
+    Color _color{1.0f, 0.85f, 0.52f};
+    float _width = 4.5f;  ///< Pixels on a screen 1080 high.
+};
 
 }  // namespace Orvane::Engine

@@ -8,7 +8,7 @@
 
 namespace Orvane::Engine {
 
-/// What the renderer keeps on the GPU for a texture or a mesh. It is made at the first draw and dies with its owner.
+/// What the renderer keeps on the GPU for a texture. It is made at the first draw and dies with its owner.
 struct GpuResource {
     virtual ~GpuResource() = default;
 };
@@ -19,24 +19,27 @@ public:
     Texture(Int2 size, std::vector<std::uint8_t> pixels) : _size(size), _pixels(std::move(pixels)) {}
 
     static std::shared_ptr<Texture> Load(Assets& assets, const std::string& path);
-    /// From the bytes of a PNG or JPEG file. Throws ContentError naming `source`.
+    /// From the bytes of a PNG or JPEG file. Only the header is read now, and the rest when the pixels are first asked
+    /// for; either step throws ContentError naming `source`.
     static std::shared_ptr<Texture> Decode(std::string_view bytes, std::string_view source);
 
     Int2 Size() const { return _size; }
-    std::span<const std::uint8_t> Pixels() const { return _pixels; }
-
+    std::span<const std::uint8_t> Pixels() const;
     /// For changing the image; it is uploaded again when it is next drawn.
-    std::span<std::uint8_t> EditPixels() {
-        ++_version;
-        return _pixels;
-    }
+    std::span<std::uint8_t> EditPixels();
+    /// Frees the pixels if they can be decoded again.
+    void ForgetPixels() const;
+    /// Without alpha. Creates missing folders. Throws std::system_error.
+    void SavePng(const std::filesystem::path& path) const;
 
     int Version() const { return _version; }
     std::unique_ptr<GpuResource>& Gpu() const { return _gpu; }
 
 private:
     Int2 _size;
-    std::vector<std::uint8_t> _pixels;
+    std::string _file;
+    std::string _source;
+    mutable std::vector<std::uint8_t> _pixels;
     int _version = 0;
     mutable std::unique_ptr<GpuResource> _gpu;
 };

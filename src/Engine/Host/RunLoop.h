@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Orvane::Engine {
+
+class Application;
+class Window;
+
+/// Steps and draws in real time, at most 60 frames a second, until the window is closed or the process is told to end.
+void RunInRealTime(Application& application, Window& window);
+
+}  // namespace Orvane::Engine

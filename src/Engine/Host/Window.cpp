@@ -1,0 +1,147 @@
+#include "Engine/Host/Window.h"
+
+#include "Engine/Host/Application.h"
+
+#include <SDL.h>
+
+namespace Orvane::Engine {
+namespace {
+
+constexpr Int2 SmallestSize{320, 240};
+
+[[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Without a display SDL silently falls back to a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
+SDL_Window* OpenWindow(const Options& options, Window::Mode mode) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (mode == Window::Mode::Visible) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        flags |= options.fullscreen ? Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP} : 0U;
+    }
+    SDL_Window* window = SDL_CreateWindow("Orvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                                          options.size.y, flags);
+    if (!window) {
+        Fail("cannot open a window");
+    }
+    const Int2 smallest = glm::min(SmallestSize, options.size);
+    SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video(Mode mode) {
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
+    // A visible window takes SIGINT and SIGTERM as a request to quit; nobody polls an offscreen one for that.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::Offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    const bool isStarted = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (mode == Mode::Visible && !(isStarted && HasDisplay())) {
+        SDL_Quit();
+        throw std::runtime_error(
+            "there is no display to open a window on; to play offscreen and save pictures, run "
+            "build/orvane-playtest story --shots DIR");
+    }
+    if (!isStarted) {
+        Fail("cannot draw offscreen");
+    }
+    // Or holding a key would bring up an input method.
+    SDL_StopTextInput();
+}
+
+Window::Video::~Video() { SDL_Quit(); }
+
+Window::Window(const Options& options, Mode mode)
+    : _video(mode),
+      _window(OpenWindow(options, mode), &SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
+      _input(options.isPhone) {
+    if (!_context) {
+        Fail("OpenGL ES 3.0 is not available");
+    }
+    SDL_GL_SetSwapInterval(1);
+    _renderer.emplace();
+}
+
+bool Window::PollEvents(Application& application) {
+    auto& input = application.Service<Input>();
+    // A mouse that stands in for a finger must stay free and in sight.
+    FollowCursorLock(input.IsCursorLocked() && !application.GetOptions().isPhone);
+
+    bool isOpen = true;
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        const auto isWindowEvent = [&](SDL_WindowEventID id) {
+            return event.type == SDL_WINDOWEVENT && event.window.event == id;
+        };
+        if (event.type == SDL_QUIT) {
+            isOpen = false;
+        } else if (event.type == SDL_APP_WILLENTERBACKGROUND || isWindowEvent(SDL_WINDOWEVENT_MINIMIZED)) {
+            application.Suspend();
+        } else if (isWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)) {
+            _input.ReleaseAll(input);
+        } else {
+            Int2 windowSize{1};
+            SDL_GetWindowSize(_window.get(), &windowSize.x, &windowSize.y);
+            _input.Translate(event, windowSize, Size(), input);
+        }
+    }
+    application.Service<Screen>().SetSize(Size());
+    return isOpen;
+}
+
+FrameStats Window::Draw(Application& application) {
+    application.Service<Screen>().SetSize(Size());
+    Gizmos gizmos;
+    if (application.GetOptions().gizmos) {
+        application.GetWorld().DrawGizmos(gizmos);
+    }
+    return _renderer->Draw(application.GetWorld(), Overlay(), gizmos, Size());
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+
+Texture Window::Capture(Application& application) {
+    Draw(application);
+    return Renderer::ReadPixels(Size());
+}
+
+void Window::SaveScreenshot(Application& application, const std::filesystem::path& path) {
+    Capture(application).SavePng(path);
+}
+
+Int2 Window::Size() const {
+    Int2 size{1};
+    SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Window::FollowCursorLock(bool isLocked) {
+    if (std::exchange(_isCursorLocked, isLocked) == isLocked) {
+        return;
+    }
+    if (!isLocked) {
+        // The cursor comes back where the engine has kept it.
+        Int2 size{0};
+        SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+        SDL_WarpMouseInWindow(_window.get(), size.x / 2, size.y / 2);
+    }
+    SDL_SetRelativeMouseMode(isLocked ? SDL_TRUE : SDL_FALSE);
+}
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Engine/Rendering/Gl/GlObject.h"
+#include "Engine/Rendering/Mesh.h"
+
+namespace Orvane::Engine {
+
+/// A mesh's buffers, with its attributes where the surface shader expects them.
+class GpuMesh {
+public:
+    struct Part {
+        std::size_t firstIndex = 0;
+        int indexCount = 0;
+        Bounds bounds;
+    };
+
+    explicit GpuMesh(const std::shared_ptr<const Mesh>& mesh);
+
+    bool IsOrphaned() const { return _source.expired(); }
+    /// One for each sub-mesh.
+    const std::vector<Part>& Parts() const { return _parts; }
+    void Draw(const Part& part) const;
+
+private:
+    std::weak_ptr<const Mesh> _source;
+    GlVertexArray _layout;
+    GlBuffer _vertices;
+    GlBuffer _indices;
+    std::vector<Part> _parts;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,216 @@
+#include "Engine/Rendering/Gl/ScenePass.h"
+
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Outline.h"
+#include "Engine/Rendering/RenderSettings.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace Orvane::Engine {
+namespace {
+
+TextureCache::Use TextureUse(const Material& material) {
+    return material.repeats ? TextureCache::Use::Repeating : TextureCache::Use::Clamped;
+}
+
+/// The nearest lights that reach into the box.
+std::vector<const Light*> LightsOn(const Bounds& bounds, const World& world) {
+    const auto distance = [&](const Light* light) { return bounds.DistanceTo(light->Object().Position()); };
+    std::vector<const Light*> lights;
+    for (const Light* light : Light::AllActive(world)) {
+        if (light->Intensity() > 0.0f && distance(light) < light->Range()) {
+            lights.push_back(light);
+        }
+    }
+    if (lights.size() > SurfaceShaders::MaxLights) {
+        std::ranges::stable_sort(lights, {}, distance);
+        lights.resize(SurfaceShaders::MaxLights);
+    }
+    return lights;
+}
+
+void ApplyLights(const std::vector<const Light*>& lights, Vec3 eye, Program& program) {
+    std::array<Vec4, SurfaceShaders::MaxLights> places{};
+    std::array<Vec3, SurfaceShaders::MaxLights> colors{};
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        const Light& light = *lights[i];
+        places[i] = Vec4(light.Object().Position() - eye, 1.0f / (light.Range() * light.Range()));
+        colors[i] = light.LinearColor() * light.Intensity();
+    }
+    program.Set("lightCount", static_cast<int>(lights.size()));
+    program.Set("lightPlaces", places);
+    program.Set("lightColors", colors);
+}
+
+/// Solid things go front to back by their far side, which puts furniture before the walls round it and spares the
+/// hidden pixels; transparent things go back to front.
+float DrawOrder(const Material& material, const Bounds& bounds, Vec3 eye) {
+    return material.IsTransparent() ? -glm::distance(bounds.Center(), eye)
+                                    : glm::length(glm::max(glm::abs(bounds.min - eye), glm::abs(bounds.max - eye)));
+}
+
+}  // namespace
+
+std::optional<Rect> ScenePass::Draw(const Camera& camera) {
+    const World& world = camera.GetWorld();
+    const Vec3 eye = camera.Object().Position();
+    const Mat4 viewProjection = camera.Projection() * camera.View();
+    const View view{world, eye, viewProjection, RoomMap(world, eye, viewProjection)};
+
+    std::erase_if(_meshes, [](const auto& entry) { return entry.second.IsOrphaned(); });
+    PrepareTextures(world);
+    std::vector<Item> items;
+    for (const MeshRenderer* renderer : MeshRenderer::AllActive(world)) {
+        Collect(*renderer, view, items);
+    }
+    std::ranges::stable_sort(items, {},
+                             [](const Item& item) { return std::pair(item.material->IsTransparent(), item.order); });
+
+    std::optional<Rect> outlined;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (const Item& item : items) {
+        Draw(item, view);
+        if (item.isOutlined) {
+            outlined = outlined.value_or(item.onScreen);
+            outlined->Encapsulate(item.onScreen.min);
+            outlined->Encapsulate(item.onScreen.max);
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    return outlined;
+}
+
+// Those out of sight too, so that walking into a room does not stutter.
+void ScenePass::PrepareTextures(const World& world) {
+    std::vector<TextureCache::Request> requests;
+    for (const MeshRenderer* renderer : MeshRenderer::AllActive(world)) {
+        requests.push_back({renderer->Lightmap(), TextureCache::Use::Lightmap});
+        for (const auto& material : renderer->Materials()) {
+            if (material) {
+                requests.push_back({material->texture.get(), TextureUse(*material)});
+                requests.push_back({material->emissionTexture.get(), TextureUse(*material)});
+            }
+        }
+    }
+    _textures.Prepare(requests);
+}
+
+void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vector<Item>& items) {
+    const Mat4& toWorld = renderer.Object().ToWorld();
+    if (!renderer.GetMesh() || glm::determinant(glm::mat3(toWorld)) == 0.0f) {
+        return;
+    }
+    Item item{&renderer, dynamic_cast<const SkinnedMeshRenderer*>(&renderer)};
+    item.mesh = &_meshes.try_emplace(renderer.GetMesh().get(), renderer.GetMesh()).first->second;
+    item.isOutlined = std::ranges::any_of(Outline::AllActive(view.world), [&](const Outline* outline) {
+        return renderer.Object().IsSelfOrDescendantOf(outline->Object());
+    });
+
+    const std::size_t first = items.size();
+    Bounds whole;
+    for (std::size_t slot = 0; slot < std::min(item.mesh->Parts().size(), renderer.Materials().size()); ++slot) {
+        item.part = &item.mesh->Parts()[slot];
+        item.material = renderer.Materials()[slot].get();
+        if (item.part->indexCount == 0 || !item.material) {
+            continue;
+        }
+        item.bounds = item.skin ? item.skin->WorldBounds() : item.part->bounds.Transformed(toWorld);
+        whole.Encapsulate(item.bounds.min);
+        whole.Encapsulate(item.bounds.max);
+        if (const auto onScreen = view.rooms.VisiblePart(item.bounds, renderer.GetRoom())) {
+            item.onScreen = *onScreen;
+            item.order = DrawOrder(*item.material, item.bounds, view.eye);
+            items.push_back(item);
+        }
+    }
+    for (Item& added : std::span(items).subspan(first)) {
+        added.probePoint = whole.Center();
+    }
+}
+
+void ScenePass::Draw(const Item& item, const View& view) {
+    const auto& settings = view.world.Service<RenderSettings>();
+    const Material& material = *item.material;
+    const Mesh& mesh = *item.renderer->GetMesh();
+    const auto lights = material.isLit ? LightsOn(item.bounds, view.world) : std::vector<const Light*>();
+    const bool hasLightmap = item.renderer->Lightmap() && !mesh.lightmapUvs.empty() && !item.skin;
+    const SurfaceFeatures features{.texture = material.texture != nullptr,
+                                   .emissionTexture = material.isLit && material.emissionTexture,
+                                   .vertexColors = !mesh.colors.empty(),
+                                   .lightmap = material.isLit && hasLightmap,
+                                   .probes = material.isLit && !hasLightmap,
+                                   .lights = !lights.empty(),
+                                   .fog = settings.fog && material.isFogged,
+                                   .cutout = material.blending == Material::Blending::Cutout,
+                                   .transparent = material.IsTransparent(),
+                                   .skin = item.skin != nullptr};
+
+    Program& program = _shaders.Use(features);
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("eye", view.eye);
+    ApplyPose(item, program);
+    ApplyMaterial(material, item.isOutlined, view.world.Time().Now(), program);
+    ApplyBakedLight(item, view, features, program);
+    if (features.lights) {
+        ApplyLights(lights, view.eye, program);
+    }
+    if (features.fog) {
+        // Added light fades to nothing rather than to the fog's colour.
+        const Vec3 color = material.blending == Material::Blending::Additive ? Zero : settings.fogColor.Linear();
+        program.Set("fog", Vec4(color, -settings.fogDensity * settings.fogDensity / std::numbers::ln2_v<float>));
+    }
+    item.mesh->Draw(*item.part);
+    _stats.triangles += item.part->indexCount / 3;
+    ++_stats.drawCalls;
+}
+
+void ScenePass::ApplyPose(const Item& item, Program& program) {
+    const Mat4& toWorld = item.renderer->Object().ToWorld();
+    glFrontFace(glm::determinant(glm::mat3(toWorld)) > 0.0f ? GL_CW : GL_CCW);
+    if (item.skin) {
+        program.Set("jointRows", item.skin->JointRows());
+        program.Set("shapeWeights", item.skin->BlendShapeFractions());
+    } else {
+        program.Set("toWorld", toWorld);
+        program.Set("normalToWorld", Mat4(glm::transpose(glm::inverse(glm::mat3(toWorld)))));
+    }
+}
+
+void ScenePass::ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program) {
+    SetCapability(GL_CULL_FACE, !material.isDoubleSided);
+    SetCapability(GL_BLEND, material.IsTransparent());
+    glDepthMask(material.IsTransparent() ? GL_FALSE : GL_TRUE);
+    glBlendFuncSeparate(GL_SRC_ALPHA,
+                        material.blending == Material::Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                        isOutlined ? GL_ONE : GL_ZERO, GL_ONE);
+
+    program.Set("tint", material.color);
+    program.Set("emission", material.emission);
+    program.Set("alphaCutoff", material.alphaCutoff);
+    program.Set("outlineMark", isOutlined ? 1.0f : 0.0f);
+    program.Set("uvOffset", Vec2(glm::fract(glm::dvec2(material.scroll) * now)));
+    if (material.texture) {
+        _textures.Bind(SurfaceShaders::AlbedoUnit, *material.texture, TextureUse(material));
+    }
+    if (material.emissionTexture) {
+        _textures.Bind(SurfaceShaders::EmissionUnit, *material.emissionTexture, TextureUse(material));
+    }
+}
+
+void ScenePass::ApplyBakedLight(const Item& item, const View& view, const SurfaceFeatures& features, Program& program) {
+    const float intensity = view.world.Service<RenderSettings>().ambientIntensity;
+    if (features.lightmap) {
+        _textures.Bind(SurfaceShaders::LightmapUnit, *item.renderer->Lightmap(), TextureCache::Use::Lightmap);
+        program.Set("lightmapScale", item.renderer->LightmapRange() * intensity);
+    } else if (features.probes) {
+        AmbientCube cube = view.rooms.LightAt(item.probePoint);
+        for (Vec3& side : cube) {
+            side *= intensity;
+        }
+        program.Set("ambientCube", cube);
+    }
+}
+
+}  // namespace Orvane::Engine

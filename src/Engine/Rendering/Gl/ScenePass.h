@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/FrameStats.h"
+#include "Engine/Rendering/Gl/GpuMesh.h"
+#include "Engine/Rendering/Gl/SurfaceShaders.h"
+#include "Engine/Rendering/Gl/TextureCache.h"
+#include "Engine/Rendering/RoomMap.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
+
+namespace Orvane::Engine {
+
+/// Culls, sorts and draws the meshes. It leaves alpha at 1 where an outlined mesh shows, and at 0 elsewhere.
+class ScenePass {
+public:
+    ScenePass(TextureCache& textures, FrameStats& stats) : _textures(textures), _stats(stats) {}
+
+    /// Returns the part of the screen, from -1 to 1, that outlined meshes cover.
+    std::optional<Rect> Draw(const Camera& camera);
+
+private:
+    struct Item {
+        const MeshRenderer* renderer = nullptr;
+        const SkinnedMeshRenderer* skin = nullptr;
+        const Material* material = nullptr;
+        const GpuMesh* mesh = nullptr;
+        const GpuMesh::Part* part = nullptr;
+        Bounds bounds;
+        Vec3 probePoint{0.0f};
+        Rect onScreen;
+        bool isOutlined = false;
+        float order = 0.0f;
+    };
+
+    struct View {
+        const World& world;
+        Vec3 eye;
+        Mat4 viewProjection;
+        RoomMap rooms;
+    };
+
+    void PrepareTextures(const World& world);
+    void Collect(const MeshRenderer& renderer, const View& view, std::vector<Item>& items);
+    void Draw(const Item& item, const View& view);
+    void ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program);
+    void ApplyBakedLight(const Item& item, const View& view, const SurfaceFeatures& features, Program& program);
+    static void ApplyPose(const Item& item, Program& program);
+
+    TextureCache& _textures;
+    FrameStats& _stats;
+    SurfaceShaders _shaders;
+    std::map<const Mesh*, GpuMesh> _meshes;
+};
+
+}  // namespace Orvane::Engine

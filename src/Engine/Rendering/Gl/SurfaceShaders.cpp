@@ -1,0 +1,198 @@
+#include "Engine/Rendering/Gl/SurfaceShaders.h"
+
+#include "Engine/Rendering/Mesh.h"
+
+#include <fmt/core.h>
+
+namespace Orvane::Engine {
+namespace {
+
+// A skinned mesh is dense enough to take its lights at the vertices; a wall is not.
+constexpr std::string_view Shared = R"(
+#define PIXEL_LIGHTS (LIGHTS == 1 && SKIN == 0)
+#if LIGHTS
+uniform highp int lightCount;
+uniform vec4 lightPlaces[MAX_LIGHTS];  // From the eye; w is 1 / range^2.
+uniform vec3 lightColors[MAX_LIGHTS];
+
+vec3 RealTimeLight(vec3 point, vec3 normal) {
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < lightCount; ++i) {
+        vec3 toLight = lightPlaces[i].xyz - point;
+        float squared = dot(toLight, toLight) + 1e-6;
+        float falloff = max(1.0 - squared * lightPlaces[i].w, 0.0);
+        sum += lightColors[i] * (falloff * falloff * max(dot(normal, toLight), 0.0) * inversesqrt(squared));
+    }
+    return sum;
+}
+#endif
+)";
+
+constexpr std::string_view VertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec2 lightmapUv;
+layout(location = 4) in vec4 color;
+layout(location = 5) in vec4 joints;
+layout(location = 6) in vec4 jointWeights;
+layout(location = 7) in mat4x3 shapeOffsets;
+
+uniform mat4 viewProjection;
+uniform mat4 toWorld;
+uniform mat4 normalToWorld;
+uniform vec3 eye;
+uniform vec2 uvOffset;
+uniform vec3 ambientCube[6];
+uniform vec4 shapeWeights;
+#if SKIN
+uniform vec4 jointRows[MAX_JOINTS * 3];
+
+mat3x4 Joint(float joint) {
+    int row = int(joint) * 3;
+    return mat3x4(jointRows[row], jointRows[row + 1], jointRows[row + 2]);
+}
+#endif
+
+out vec4 vUvs;
+out vec4 vColor;
+out vec3 vLight;
+out vec3 vFromEye;
+out vec3 vNormal;
+
+void main() {
+#if SKIN
+    mat3x4 skin = Joint(joints.x) * jointWeights.x + Joint(joints.y) * jointWeights.y +
+                  Joint(joints.z) * jointWeights.z + Joint(joints.w) * jointWeights.w;
+    vec3 point = vec4(position + shapeOffsets * shapeWeights, 1.0) * skin;
+    vec3 facing = normalize(vec4(normal, 0.0) * skin);
+#else
+    vec3 point = (toWorld * vec4(position, 1.0)).xyz;
+    vec3 facing = normalize(mat3(normalToWorld) * normal);
+#endif
+    gl_Position = viewProjection * vec4(point, 1.0);
+    vUvs = vec4(uv + uvOffset, lightmapUv);
+    vColor = color;
+    vFromEye = point - eye;
+    vNormal = facing;
+
+    vec3 along = max(facing, 0.0) * facing;
+    vec3 against = min(facing, 0.0) * facing;
+    vLight = along.x * ambientCube[0] + against.x * ambientCube[1] + along.y * ambientCube[2] +
+             against.y * ambientCube[3] + along.z * ambientCube[4] + against.z * ambientCube[5];
+#if LIGHTS && !PIXEL_LIGHTS
+    vLight += RealTimeLight(vFromEye, facing);
+#endif
+}
+)";
+
+constexpr std::string_view FragmentShader = R"(
+uniform sampler2D albedoMap;
+uniform sampler2D lightmap;
+uniform sampler2D emissionMap;
+uniform vec4 tint;
+uniform vec3 emission;
+uniform float lightmapScale;
+uniform float alphaCutoff;
+uniform float outlineMark;
+uniform vec4 fog;  // The colour, and -density^2 / ln 2.
+
+in vec4 vUvs;
+in vec4 vColor;
+in vec3 vLight;
+in vec3 vFromEye;
+in vec3 vNormal;
+out vec4 pixel;
+
+// Fits of the sRGB curves, within one step in 255 and far cheaper than pow.
+vec3 ToLinear(vec3 c) {
+    return max(c / 12.92, c * (0.04788 + c * (0.46604 + c * (0.68594 - c * 0.20258))));
+}
+
+vec3 ToSrgb(vec3 c) {
+    vec3 root = sqrt(c);
+    return mix(0.81940 * root + 0.31050 * sqrt(root) - 0.05072 * c - 0.07961, c * 12.92, lessThan(c, vec3(0.0031308)));
+}
+
+void main() {
+    vec4 albedo = tint;
+#if TEXTURE
+    vec4 texel = texture(albedoMap, vUvs.xy);
+    albedo *= vec4(ToLinear(texel.rgb), texel.a);
+#endif
+#if VERTEX_COLORS
+    albedo *= clamp(vColor, 0.0, 1.0);
+#endif
+#if CUTOUT
+    if (albedo.a < alphaCutoff) {
+        discard;
+    }
+#endif
+
+    vec3 color = albedo.rgb;
+#if LIGHTMAP || PROBES
+#if LIGHTMAP
+    vec3 light = ToLinear(texture(lightmap, vUvs.zw).rgb) * lightmapScale;
+#else
+    vec3 light = max(vLight, 0.0);
+#endif
+#if PIXEL_LIGHTS
+    light += RealTimeLight(vFromEye, normalize(gl_FrontFacing ? vNormal : -vNormal));
+#endif
+#if EMISSION_TEXTURE
+    color = color * light + emission * ToLinear(texture(emissionMap, vUvs.xy).rgb);
+#else
+    color = color * light + emission;
+#endif
+    // A soft shoulder, so that a lamp's pool keeps its shading.
+    vec3 excess = max(color - 0.8, 0.0);
+    color -= excess * excess / (excess + 0.2);
+#endif
+
+#if FOG
+    color = mix(fog.rgb, color, exp2(fog.a * dot(vFromEye, vFromEye)));
+#endif
+#if TRANSPARENT
+    pixel = vec4(ToSrgb(color), albedo.a);
+#else
+    pixel = vec4(ToSrgb(color), outlineMark);
+#endif
+}
+)";
+
+std::string Prelude(const SurfaceFeatures& features) {
+    std::string prelude;
+    for (const auto& [name, value] : std::initializer_list<std::pair<std::string_view, std::size_t>>{
+             {"TEXTURE", features.texture},
+             {"EMISSION_TEXTURE", features.emissionTexture},
+             {"VERTEX_COLORS", features.vertexColors},
+             {"LIGHTMAP", features.lightmap},
+             {"PROBES", features.probes},
+             {"LIGHTS", features.lights},
+             {"FOG", features.fog},
+             {"CUTOUT", features.cutout},
+             {"TRANSPARENT", features.transparent},
+             {"SKIN", features.skin},
+             {"MAX_LIGHTS", SurfaceShaders::MaxLights},
+             {"MAX_JOINTS", Mesh::MaxJoints}}) {
+        prelude += fmt::format("#define {} {}\n", name, value);
+    }
+    return prelude.append(Shared);
+}
+
+}  // namespace
+
+Program& SurfaceShaders::Use(const SurfaceFeatures& features) {
+    if (const auto variant = _variants.find(features); variant != _variants.end()) {
+        variant->second.Use();
+        return variant->second;
+    }
+    Program& program = _variants.try_emplace(features, Prelude(features), VertexShader, FragmentShader).first->second;
+    program.Use();
+    program.Set("albedoMap", AlbedoUnit);
+    program.Set("lightmap", LightmapUnit);
+    program.Set("emissionMap", EmissionUnit);
+    return program;
+}
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Rendering/Gl/GlObject.h"
+#include "Engine/Rendering/Texture.h"
+
+#include <list>
+
+namespace Orvane::Engine {
+
+/// Keeps the GPU's copies of textures. A texture and the cache may die in either order.
+class TextureCache {
+public:
+    enum class Use {
+        Repeating,
+        Clamped,
+        Lightmap,  ///< Without mipmaps, which would bleed between its islands.
+        Overlay    ///< Premultiplied by alpha, so that filtering leaves no dark fringe.
+    };
+
+    struct Request {
+        const Texture* texture = nullptr;
+        Use use = Use::Repeating;
+    };
+
+    /// Uploads those that are not there yet, decoding several at a time.
+    void Prepare(std::span<const Request> requests);
+    void Bind(int unit, const Texture& texture, Use use);
+
+private:
+    struct Copy {
+        GlTexture name;
+        Use use = Use::Repeating;
+        int version = -1;
+    };
+
+    struct Ticket;
+
+    /// Null when this cache has none.
+    Copy* CopyOf(const Texture& texture, Use use) const;
+    static void Upload(const Texture& texture, Copy& copy);
+
+    std::shared_ptr<std::list<Copy>> _copies = std::make_shared<std::list<Copy>>();
+};
+
+}  // namespace Orvane::Engine

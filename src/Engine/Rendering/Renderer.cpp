@@ -1,0 +1,110 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Engine/Rendering/Gl/OverlayPass.h"
+#include "Engine/Rendering/Gl/RenderTargets.h"
+#include "Engine/Rendering/Gl/ScenePass.h"
+#include "Engine/Rendering/Gl/ScreenPasses.h"
+#include "Engine/Rendering/RenderSettings.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace Orvane::Engine {
+namespace {
+
+constexpr GLuint WindowFramebuffer = 0;
+
+void Clear(GLuint framebuffer, const World& world) {
+    const Color background = world.Service<RenderSettings>().background;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+struct Renderer::Passes {
+    FrameStats stats;
+    TextureCache textures;
+    ScenePass scene{textures, stats};
+    OverlayPass overlay{textures, stats};
+    ScreenPasses screen{stats};
+    std::unique_ptr<RenderTargets> targets;
+};
+
+Renderer::Renderer() : _passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+
+Renderer::~Renderer() = default;
+
+FrameStats Renderer::Draw(const World& world, const Overlay& overlay, const Gizmos& gizmos, Int2 size) {
+    Begin(size);
+    if (const Camera* camera = Camera::Main(world)) {
+        Compose(world, DrawScene(*camera, overlay, gizmos));
+    } else {
+        Clear(WindowFramebuffer, world);
+    }
+    _passes->overlay.Draw(overlay.screen,
+                          glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
+    return _passes->stats;
+}
+
+void Renderer::DrawYardstick(Int2 size) {
+    Begin(size);
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+    _passes->screen.DrawProduct(_passes->targets->resolved.texture, _passes->targets->outlined.texture);
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Texture Renderer::ReadPixels(Int2 size) {
+    const std::ptrdiff_t stride = std::ptrdiff_t{4} * size.x;
+    std::vector<std::uint8_t> pixels(stride * size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (int row = 0; row < size.y / 2; ++row) {
+        const auto top = pixels.begin() + row * stride;
+        std::swap_ranges(top, top + stride, pixels.end() - (row + 1) * stride);
+    }
+    return {size, std::move(pixels)};
+}
+
+void Renderer::Begin(Int2 size) {
+    if (!_passes->targets || _passes->targets->size != size) {
+        _passes->targets = std::make_unique<RenderTargets>(size);
+    }
+    _passes->stats = {};
+    glViewport(0, 0, size.x, size.y);
+}
+
+std::optional<Rect> Renderer::DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos) {
+    Clear(_passes->targets->scene, camera.GetWorld());
+    const auto outlined = _passes->scene.Draw(camera);
+    const Mat4 viewProjection = camera.Projection() * camera.View();
+    _passes->overlay.Draw(overlay.world, viewProjection);
+    glDisable(GL_DEPTH_TEST);
+    _passes->overlay.Draw(overlay.worldOnTop, viewProjection);
+    _passes->overlay.Draw(gizmos, viewProjection);
+    return outlined;
+}
+
+void Renderer::Compose(const World& world, const std::optional<Rect>& outlined) {
+    const RenderTargets& targets = *_passes->targets;
+    const PostEffects effects(world);
+    targets.Copy(targets.scene, targets.resolved.framebuffer);
+    if (outlined || !effects.IsActive()) {
+        targets.Copy(targets.resolved.framebuffer,
+                     effects.IsActive() ? GLuint{targets.outlined.framebuffer} : WindowFramebuffer);
+    }
+    if (outlined) {
+        _passes->screen.DrawOutline(targets.resolved.texture, targets.size, *outlined,
+                                    *Outline::AllActive(world).back());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
+    if (effects.IsActive()) {
+        _passes->screen.DrawEffects((outlined ? targets.outlined : targets.resolved).texture, effects);
+    }
+}
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Engine/Core/Gizmos.h"
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/FrameStats.h"
+
+namespace Orvane::Engine {
+
+class Camera;
+class World;
+
+/// Draws into the default framebuffer of the current OpenGL ES 3.0 context, which must outlive it.
+class Renderer {
+public:
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    FrameStats Draw(const World& world, const Overlay& overlay, const Gizmos& gizmos, Int2 size);
+    /// One full-screen pass with two textures, against which the benchmark measures frames.
+    void DrawYardstick(Int2 size);
+    /// Waits until everything has been drawn.
+    static void Finish();
+    /// What was last drawn.
+    static Texture ReadPixels(Int2 size);
+
+private:
+    struct Passes;
+
+    void Begin(Int2 size);
+    /// Returns the part of the screen that outlined meshes cover.
+    std::optional<Rect> DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos);
+    void Compose(const World& world, const std::optional<Rect>& outlined);
+
+    std::unique_ptr<Passes> _passes;
+};
+
+}  // namespace Orvane::Engine
