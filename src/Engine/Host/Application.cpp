@@ -1,11 +1,14 @@
 #include "Engine/Host/Application.h"
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/TimelineDirector.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Localization/LocalizedText.h"
+#include "Engine/Models/ModelBuilder.h"
 #include "Engine/Navigation/Navigation.h"
 #include "Engine/Navigation/NavigationObstacle.h"
 #include "Engine/Navigation/NavigationSurface.h"
@@ -15,9 +18,12 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Engine/Rendering/Atmosphere.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Outline.h"
-#include "Engine/Rendering/Texture.h"
+#include "Engine/Rendering/PostProcessVolume.h"
+#include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Services/AdManager.h"
 #include "Engine/Services/FullScreenAd.h"
 #include "Engine/Services/LocalAdNetwork.h"
@@ -47,6 +53,7 @@ std::vector<std::filesystem::path> AssetFolders(const Options& options) {
 Application::Application(Options options) : _options(std::move(options)) {
     auto& assets = _services.Emplace<Assets>(AssetFolders(_options));
     assets.PreloadAs<Texture>(".png");
+    assets.PreloadAs<Model>(".glb");
     FieldValue::OfFile("project.json", {&assets}).Read(_project);
 
     const auto& clock = _services.Emplace<Clock>();
@@ -57,13 +64,17 @@ Application::Application(Options options) : _options(std::move(options)) {
     _services.Emplace<Navigation>();
     _services.Emplace<TweenScheduler>(clock);
     _services.Emplace<Input>(screen, _project.axes);
-    _services.Emplace<ActiveCameras>();
+    _services.Emplace<RenderSettings>();
+    AddActiveLists<Animator, Camera, Light, LightProbe, MeshRenderer, Outline, Portal, PostProcessVolume, Room>(
+        _services);
     AddDeviceServices();
     _services.Emplace<Localization>(assets, _project.locales, Service<Device>().SystemLanguage());
     _services.Emplace<ActiveCanvases>();
 
     _world = std::make_unique<World>(_services);
     _services.RegisterInstance(*_world);
+    _world->SetModelBuilder(BuildModel);
+    _sceneUnloaded = _world->SceneUnloaded.Subscribe([this] { Service<RenderSettings>() = {}; });
     _services.Emplace<Ui>(*_world);
     _services.RegisterInstance<AdNetwork>(_services.Emplace<LocalAdNetwork>(
         *_world, Service<Device>(), Template<PlaceholderAdCard>{_project.adCard.path}));
@@ -95,7 +106,8 @@ void Application::RegisterComponents() {
     registry.Add<BoxCollider, CapsuleCollider, CharacterController, MeshCollider, RigidBody, SphereCollider>();
     registry.Add<NavigationAgent, NavigationObstacle, NavigationSurface>();
     registry.Add<LocalizedText>();
-    registry.Add<Camera, Outline>();
+    registry.Add<Atmosphere, Camera, Light, MeshRenderer, Outline, Portal, PostProcessVolume, Room>();
+    registry.Add<Animator, TimelineDirector>();
     registry.Add<AdManager, AppOpenAd, InterstitialAd, PlaceholderAdCard, RewardedAd>();
     Ui::RegisterComponents(registry);
 }
@@ -122,6 +134,9 @@ void Application::Step(float realSeconds) {
     _world->RunRoutines();
     Service<TweenScheduler>().Update();
     Service<Navigation>().Update(clock.Delta());
+    for (Animator* animator : Animator::AllActive(*_world)) {
+        animator->Advance(clock.Delta());
+    }
 
     _world->FlushDestroyed();
     _world->AdvanceSceneLoad();

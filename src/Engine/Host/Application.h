@@ -41,6 +41,7 @@ private:
     ProjectSettings _project;
     Container _services;
     std::unique_ptr<World> _world;
+    Subscription _sceneUnloaded;
 };
 
 }  // namespace Orvane::Engine

@@ -38,9 +38,9 @@ CommandLine::CommandLine(const std::string& description, Options& options)
     add("--platform", "A phone has the touch controls (the mouse acts as a finger) and the phone's services",
         [&options](const std::string& name) { options.isPhone = name == "phone"; })
         ->check(CLI::IsMember({"desktop", "phone"}));
-    add("--data-dir", "Where saves are kept; by default the user's data folder",
-        [&options](const std::string& folder) { options.dataFolder = folder; })
-        ->type_name("DIR");
+    add("--data-dir", "Where saves are kept; by default the user's data folder", [&options](const std::string& folder) {
+        options.dataFolder = folder;
+    })->type_name("DIR");
     add("--size", "The window's size in pixels", [&options](const std::string& size) {
         options.size = ParseSize(size);
     })->type_name("WxH");

@@ -10,11 +10,11 @@ namespace {
 constexpr std::int64_t MouseFinger = std::numeric_limits<std::int64_t>::min();
 
 /// In the order of Key.
-constexpr std::array Scancodes{
-    SDL_SCANCODE_W,      SDL_SCANCODE_A,      SDL_SCANCODE_S,    SDL_SCANCODE_D,     SDL_SCANCODE_C,
-    SDL_SCANCODE_UP,     SDL_SCANCODE_DOWN,   SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE,
-    SDL_SCANCODE_LSHIFT, SDL_SCANCODE_ESCAPE, SDL_SCANCODE_0,    SDL_SCANCODE_1,     SDL_SCANCODE_2,
-    SDL_SCANCODE_3,      SDL_SCANCODE_4,      SDL_SCANCODE_5,    SDL_SCANCODE_6,     SDL_SCANCODE_7};
+constexpr std::array Scancodes{SDL_SCANCODE_W,     SDL_SCANCODE_A,     SDL_SCANCODE_S,      SDL_SCANCODE_D,
+                               SDL_SCANCODE_C,     SDL_SCANCODE_UP,    SDL_SCANCODE_DOWN,   SDL_SCANCODE_LEFT,
+                               SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE, SDL_SCANCODE_LSHIFT, SDL_SCANCODE_ESCAPE,
+                               SDL_SCANCODE_0,     SDL_SCANCODE_1,     SDL_SCANCODE_2,      SDL_SCANCODE_3,
+                               SDL_SCANCODE_4,     SDL_SCANCODE_5,     SDL_SCANCODE_6,      SDL_SCANCODE_7};
 static_assert(Scancodes.size() == EnumNames(Key{}).size());
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "Engine/Host/RunLoop.h"
 
+#include "Engine/Audio/Audio.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Host/Window.h"
+#include "Engine/Services/LocalDevice.h"
 
 #include <chrono>
 #include <thread>
@@ -11,6 +14,11 @@ namespace Orvane::Engine {
 void RunInRealTime(Application& application, Window& window) {
     using WallClock = std::chrono::steady_clock;
     constexpr std::chrono::nanoseconds ShortestFrame(std::nano::den / 60);
+
+    if (!application.Service<Audio>().OpenSpeakers()) {
+        Log::Warning("there is no sound device; the game plays in silence");
+    }
+    application.Service<LocalDevice>().AllowBrowser();
 
     auto previous = WallClock::now() - ShortestFrame;
     auto due = WallClock::now();
@@ -24,7 +32,6 @@ void RunInRealTime(Application& application, Window& window) {
         due = std::max(due + ShortestFrame, WallClock::now());
         std::this_thread::sleep_until(due);
     }
-    application.Suspend();
 }
 
 }  // namespace Orvane::Engine

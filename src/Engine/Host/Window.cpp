@@ -1,6 +1,7 @@
 #include "Engine/Host/Window.h"
 
 #include "Engine/Host/Application.h"
+#include "Engine/Ui/Ui.h"
 
 #include <SDL.h>
 
@@ -111,7 +112,7 @@ FrameStats Window::Draw(Application& application) {
     if (application.GetOptions().gizmos) {
         application.GetWorld().DrawGizmos(gizmos);
     }
-    return _renderer->Draw(application.GetWorld(), Overlay(), gizmos, Size());
+    return _renderer->Draw(application.GetWorld(), application.Service<Ui>().BuildOverlay(), gizmos, Size());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_window.get()); }

@@ -10,6 +10,11 @@ struct ActiveList {
     std::vector<T*> all;
 };
 
+template <class... Types>
+void AddActiveLists(Container& services) {
+    (services.Emplace<ActiveList<Types>>(), ...);
+}
+
 /// The base of a component T that a system visits every frame without searching the tree.
 template <class T, class Base = Component>
 class Listed : public Base {

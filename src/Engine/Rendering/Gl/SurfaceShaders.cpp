@@ -106,7 +106,7 @@ out vec4 pixel;
 
 // Fits of the sRGB curves, within one step in 255 and far cheaper than pow.
 vec3 ToLinear(vec3 c) {
-    return max(c / 12.92, c * (0.04788 + c * (0.46604 + c * (0.68594 - c * 0.20258))));
+    return mix(0.00188 + c * (0.00954 + c * (0.66818 + c * 0.32371)), c * 0.0774, lessThan(c, vec3(0.04045)));
 }
 
 vec3 ToSrgb(vec3 c) {
@@ -162,19 +162,19 @@ void main() {
 
 std::string Prelude(const SurfaceFeatures& features) {
     std::string prelude;
-    for (const auto& [name, value] : std::initializer_list<std::pair<std::string_view, std::size_t>>{
-             {"TEXTURE", features.texture},
-             {"EMISSION_TEXTURE", features.emissionTexture},
-             {"VERTEX_COLORS", features.vertexColors},
-             {"LIGHTMAP", features.lightmap},
-             {"PROBES", features.probes},
-             {"LIGHTS", features.lights},
-             {"FOG", features.fog},
-             {"CUTOUT", features.cutout},
-             {"TRANSPARENT", features.transparent},
-             {"SKIN", features.skin},
-             {"MAX_LIGHTS", SurfaceShaders::MaxLights},
-             {"MAX_JOINTS", Mesh::MaxJoints}}) {
+    for (const auto& [name, value] :
+         std::initializer_list<std::pair<std::string_view, std::size_t>>{{"TEXTURE", features.texture},
+                                                                         {"EMISSION_TEXTURE", features.emissionTexture},
+                                                                         {"VERTEX_COLORS", features.vertexColors},
+                                                                         {"LIGHTMAP", features.lightmap},
+                                                                         {"PROBES", features.probes},
+                                                                         {"LIGHTS", features.lights},
+                                                                         {"FOG", features.fog},
+                                                                         {"CUTOUT", features.cutout},
+                                                                         {"TRANSPARENT", features.transparent},
+                                                                         {"SKIN", features.skin},
+                                                                         {"MAX_LIGHTS", SurfaceShaders::MaxLights},
+                                                                         {"MAX_JOINTS", Mesh::MaxJoints}}) {
         prelude += fmt::format("#define {} {}\n", name, value);
     }
     return prelude.append(Shared);
