@@ -8,6 +8,7 @@ namespace Orvane {
 void RegisterCoreComponents(Engine::ComponentRegistry& registry);
 void RegisterCharacterComponents(Engine::ComponentRegistry& registry);
 void RegisterHudComponents(Engine::ComponentRegistry& registry);
+void RegisterMenuComponents(Engine::ComponentRegistry& registry);
 void RegisterPhoneComponents(Engine::ComponentRegistry& registry);
 void RegisterWorldInteractionComponents(Engine::ComponentRegistry& registry);
 

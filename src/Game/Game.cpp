@@ -11,6 +11,7 @@ void InstallGame(Engine::Application& application) {
     RegisterCoreComponents(registry);
     RegisterCharacterComponents(registry);
     RegisterHudComponents(registry);
+    RegisterMenuComponents(registry);
     RegisterPhoneComponents(registry);
     RegisterWorldInteractionComponents(registry);
 

@@ -4,6 +4,7 @@
 #include "Game/Common/Cursor/CursorFactory.h"
 #include "Game/Common/Text/NicknameService.h"
 #include "Game/Common/Text/TextPrintingContainer.h"
+#include "Game/Menu/GameLoadedChecker.h"
 #include "Game/Platforms/PlatformFactory.h"
 #include "Game/Settings/SettingsFactory.h"
 #include "Game/WorldInteractions/InteractionService.h"
@@ -29,6 +30,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Emplace<Common::TextPrintingContainer>();
     auto& interactions = container.Emplace<InteractionService>();
     container.RegisterType<Common::AdAvailabilityService, InteractionService, World>();
+    container.Emplace<Menu::GameLoadedChecker::State>();
 
     auto& loader = Instantiate(_sceneTransitionLoaderTemplate);
     GetWorld().KeepAcrossLoads(loader.Object());
