@@ -8,16 +8,16 @@ import numpy as np
 
 import plan
 import rooms
-from kit import devices, fixtures, furniture, lamps, neglect, plants, shell, things
+from kit import devices, fixtures, furniture, lamps, neglect, plants, things
 from paint import prints, skies
-from paint.materials import plain, wood
-from paint.palette import CREAM, DUST_SHEET, IRON, OAK, PINE, SAGE, SEA, STEEL, TRIM, WALNUT
+from paint.materials import painted, plain
+from paint.palette import CREAM, DUST_SHEET, OAK, PINE, SAGE, SEA, STEEL, TRIM, WALNUT
 from pipeline.builder import Builder
 from pipeline.export import export
 from plan import BATHROOM, BEDROOM, CORRIDOR, CORRIDOR_Y, DINING, HALL, KITCHEN
 
-GREY_DAY = rooms.Mood(ambient=(0.2, 0.22, 0.26), sky_colour='#dce8f8', sky_strength=36,
-                      sun=(20, 28, '#e8f0ff', 3.2, 14), pane='#dde4e8')
+GREY_DAY = rooms.Mood(ambient=(0.25, 0.27, 0.31), sky_colour='#dce8f8', sky_strength=52,
+                      sun=(20, 28, '#f0f2f8', 8, 5), pane='#dde4e8')
 # The game dims baked light to 0.65 in these variants.
 WRONG_NIGHT = rooms.Mood(ambient=(0.06, 0.17, 0.2), sky_colour='#58c0c8', sky_strength=13,
                          sun=(30, 26, '#70d8e0', 3, 2), pane='#2f6a70')
@@ -45,9 +45,11 @@ def hall(b, mood):
     wrong = mood is WRONG_NIGHT
     with rooms.hall(b, mood):
         b.put(bench, BENCH[:2])
-        devices.cable(b, [(5.9, 4.5, 0.05), (6.3, 4.3, 0.018), (6.1, 4.0, 0.018), (6.96, 4.15, 0.018), (6.97, 4.15, 0.3),
-                          (6.97, 4.15, 2.7)], radius=0.018)
-        b.put(neglect.sheeted_sofa, HALL.west(4.95, out=0.52), 3)
+        b.put(devices.teleporter_pad, TELEPORTER)
+        b.put(lamps.work_lamp, (1.25, 2.55, 0, -48), 0 if wrong else 34)
+        devices.cable(b, [(5.9, 4.5, 0.05), (6.3, 4.3, 0.018), (6.1, 4.0, 0.018), (6.96, 4.15, 0.018),
+                          (6.97, 4.15, 0.3), (6.97, 4.15, 2.7)], radius=0.018)
+        b.put(neglect.sheeted_sofa, HALL.west(5.13, out=0.52), 3)
         b.put(neglect.sheeted_sofa, (6.1, 0.7, 0, -150), 1)
         b.put(neglect.sheeted, HALL.west(1.45, out=0.33), (1.05, 0.4, 0.86))
         b.put(furniture.coat_pegs, HALL.south(1.9, 1.78), ())
@@ -55,7 +57,7 @@ def hall(b, mood):
         b.put(furniture.carton, (1.75, 0.42, 0.55, 170), (0.5, 0.4, 0.34))
         b.put(furniture.carton, (4.8, 0.35, 0, 190), (0.55, 0.42, 0.4))
         b.put(furniture.carton, (5.6, 5.95, 0, -8), (0.6, 0.45, 0.42))
-        b.put(things.framed, HALL.west(4.95, 1.78), (1.05, 0.7), prints.seascape, roll=17 * wrong)
+        b.put(things.framed, HALL.west(5.13, 1.78), (1.05, 0.7), prints.seascape, roll=17 * wrong)
         b.put(things.pinned, HALL.north(3.5, 1.95, 0.28), (0.9, 0.63), prints.blueprint, 2 - 14 * wrong)
         b.put(things.framed, HALL.south(5.3, 1.72), (0.8, 0.6), prints.sea_chart, OAK, -3 - 20 * wrong)
         b.put(things.barometer, HALL.east(2.32, 1.45))
@@ -69,7 +71,7 @@ def hall(b, mood):
         for place in (HALL.east(plan.BEDROOM_DOOR_Y, 2.46), HALL.west(2.0, 2.2), HALL.south(4.45, 2.2)):
             b.put(lamps.emergency_lamp, place, RED_POWER * wrong)
         if wrong:
-            for x, y, turn in ((1.6, 2.6, 30), (5.3, 2.2, -70), (5.5, 3.3, 140)):
+            for x, y, turn in ((1.6, 2.0, 30), (5.3, 2.2, -70), (5.5, 3.3, 140)):
                 with b.at(x, y, HALL.height, turn, tilt=180):
                     furniture.chair(b, OAK, solid=False)
             for x, y in ((1.5, 5.4), (3.5, 5.2), (6, 1.2), (0.9, 0.9)):
@@ -97,7 +99,7 @@ def bedroom(b, mood):
             furniture.drape(b, (1.44, 1.82, 0.575), 0.42, (0, -1.07), DUST_SHEET, 0.02, steps=(6, 8),
                             lumps=lambda x, y: 0.13 * np.exp(-((y - 0.68) / 0.22) ** 2) * np.sin(x * 4.3) ** 2)
             b.put(things.framed, (0, 0, 1.85), (0.84, 0.56), prints.seascape, OAK, 180 * wrong)
-        b.put(furniture.wardrobe, BEDROOM.south(9.6), wood(SAGE))
+        b.put(furniture.wardrobe, BEDROOM.south(9.6), painted(SAGE))
         b.solid((1.44, 0.58, 2.1), BEDROOM.south(9.6, out=0.3))
         b.put(neglect.sheeted, BEDROOM.west(5.2, out=0.4), (1.1, 0.52, 0.76))
         b.put(furniture.carton, BEDROOM.west(5.35, 0.76, 0.38), (0.45, 0.35, 0.3))
@@ -126,8 +128,8 @@ def dining_room(b, mood):
         b.put(devices.ventilation, DINING.place_of(plan.VENT), plan.VENT)
         b.put(things.pinned, DINING.west(2.35, 1.6), (0.35, 0.5), prints.calendar, 4)
         b.put(things.framed, DINING.west(3.55, 1.75), (0.9, 0.6), prints.sailing_boat, OAK, -24 * wrong)
-        b.put(furniture.round_table, (-1.15, 4.35), 0.26, 0.78, WALNUT)
-        b.put(plants.pot, (-1.15, 4.35, 0.78), 0.1)
+        b.put(furniture.round_table, (-1.45, 4.35), 0.26, 0.78, WALNUT)
+        b.put(plants.pot, (-1.45, 4.35, 0.78), 0.1)
         b.put(furniture.crate, (-4.35, 4.3, 0, 8), (0.6, 0.6, 0.55))
         b.put(furniture.carton, (-0.65, 0.4, 0, 160), (0.5, 0.42, 0.45))
         b.put(lamps.emergency_lamp, DINING.west(CORRIDOR_Y, 2.46), RED_POWER * wrong)
@@ -215,7 +217,8 @@ def bench_props(b):
         devices.machine(b)
     fitted = {
         'TableValve': (devices.valve, (-0.27, -0.03, 0.215)), 'TableCoil': (devices.coil, (0.18, -0.05, 0.212)),
-        'TableBattery1': (devices.battery, (0.52, -0.32, 0, 5)), 'TableBattery2': (devices.battery, (0.74, -0.34, 0, -9)),
+        'TableBattery1': (devices.battery, (0.52, -0.32, 0, 5)),
+        'TableBattery2': (devices.battery, (0.74, -0.34, 0, -9)),
     }
     for name, (part, place) in fitted.items():
         with b.group(name, place):

@@ -8,9 +8,9 @@ import numpy as np
 
 import plan
 import rooms
-from kit import devices, fixtures, food, furniture, lamps, plants, things
+from kit import devices, fixtures, food, furniture, lamps, plants, shell, things
 from paint import prints, skies
-from paint.materials import cloth, plain, printed, thin, wood
+from paint.materials import cloth, painted, plain, printed
 from paint.palette import (BRASS, CHINA, COPPER, CREAM, LINEN, MOSS, MUSTARD, OAK, PINE, PLUM, ROSE, SAGE, SEA,
                            TERRACOTTA, WALNUT)
 from pipeline import shapes
@@ -18,27 +18,26 @@ from pipeline.builder import Builder
 from pipeline.export import export
 from plan import BATHROOM, BEDROOM, DINING, HALL, KITCHEN
 
-EVENING = rooms.Mood(ambient=(0.34, 0.28, 0.25), sky_colour='#ffecd8', sky_strength=26, sun=(30, 22, '#ffc27a', 12, 1),
+EVENING = rooms.Mood(ambient=(0.43, 0.35, 0.31), sky_colour='#ffecd8', sky_strength=26, sun=(30, 22, '#ffc27a', 12, 1),
                      pane='#ffe9c0', lamps=1)
 
 
 def sitting_corner(b):
-    b.put(furniture.rug, (1.55, 4.95, 0, 90), (2.3, 1.6), prints.kilim)
-    with b.at(*HALL.west(4.95, out=0.47)):
+    b.put(furniture.rug, (1.55, 5.1, 0, 90), (2.3, 1.6), prints.kilim)
+    with b.at(*HALL.west(5.13, out=0.47)):
         furniture.sofa(b, 3, '#7f9a7c')
         furniture.pillow(b, (0.42, 0.42, 0.18), (-0.7, 0, 0.63), cloth(MUSTARD), tilt=64, turn=24)
         furniture.pillow(b, (0.42, 0.42, 0.18), (0.7, 0, 0.63), cloth(TERRACOTTA), tilt=64, turn=-24)
-    b.put(things.framed, HALL.west(4.95, 1.78), (1.05, 0.7), prints.seascape)
-    with b.at(1.75, 4.95, 0, 90):
+    b.put(things.framed, HALL.west(5.13, 1.78), (1.05, 0.7), prints.seascape)
+    with b.at(1.75, 5.05, 0, 90):
         furniture.table(b, (1.0, 0.55, 0.44), WALNUT)
         with b.usable('MusicBox', (-0.27, 0, 0.44, -35)):
             things.music_box(b)
         b.put(things.kettle, (0.25, 0.06, 0.44, 200), CHINA)
         b.put(things.mug, (0.06, -0.12, 0.44), SEA)
-    with b.at(5.75, 4.75, 0, -62):
-        furniture.sofa(b, 1, TERRACOTTA)
-        furniture.pillow(b, (0.38, 0.38, 0.16), (0, 0.02, 0.62), cloth(CREAM), tilt=66, turn=8)
-    b.put(lamps.floor_lamp, (0.36, 3.72), 30)
+    b.put(plants.fern, HALL.north(1.5, 0.86), 0.36)
+    b.put(lamps.sconce, HALL.west(6.0, 1.8), 7)
+    b.put(lamps.sconce, HALL.west(4.26, 1.8), 7)
 
 
 def hearth(b):
@@ -57,7 +56,11 @@ def hearth(b):
                     furniture.log(b, 0.38)
 
 
-def bookcase(b):
+def reading_corner(b):
+    with b.at(5.6, 4.7, 0, -62):
+        furniture.sofa(b, 1, TERRACOTTA)
+        furniture.pillow(b, (0.38, 0.38, 0.16), (0, 0.02, 0.62), cloth(CREAM), tilt=66, turn=8)
+    b.put(lamps.sconce, HALL.east(4.2, 1.85), 8)
     with b.at(*rooms.BOOKCASE), b.at(0, -0.3):
         low, second, third, fourth, top = rooms.BOOK_LEVELS
         for x, z, width in ((-0.7, low, 0.5), (0.1, second, 0.6), (-0.7, third, 0.55), (0.25, top, 0.45)):
@@ -88,12 +91,13 @@ def entrance(b):
 
 def hall(b):
     with rooms.hall(b, EVENING):
-        sitting_corner(b)
-        hearth(b)
-        bookcase(b)
-        entrance(b)
+        # Each corner is a node of its own, so that little of the hall is drawn through a doorway.
+        for name, furnish in (('SittingCorner', sitting_corner), ('Hearth', hearth), ('ReadingCorner', reading_corner),
+                              ('Entrance', entrance)):
+            with b.group(name):
+                furnish(b)
         b.disc(1.3, (3.7, 3.3, 0.008), printed(prints.round_rug), 32, tilt=-90)
-        with b.at(*HALL.west(1.55)):
+        with b.at(*HALL.west(1.5)):
             furniture.cabinet(b, (1.1, 0.44, 0.86), 2, (1, 1, 1), OAK)
             with b.usable('Radio', (-0.12, -0.25, 0.86), hint=(0, -0.1, -0.2)):
                 devices.radio(b)
@@ -101,11 +105,11 @@ def hall(b):
             b.put(things.framed, (-0.28, 0, 1.85), (0.28, 0.36), prints.botanical, OAK)
             b.put(things.framed, (0.24, 0, 1.75), (0.36, 0.27), prints.sailing_boat)
         with b.at(*HALL.north(5.2, out=0.14)):
-            furniture.cabinet(b, (1.0, 0.4, 0.64), 2, (1,), wood(CREAM), OAK)
+            furniture.cabinet(b, (1.0, 0.4, 0.64), 2, (1,), painted(CREAM), OAK)
             with b.usable('TapePlayer', (-0.18, -0.24, 0.64, -8)):
                 devices.tape_player(b)
             b.put(things.book_stack, (0.3, -0.24, 0.64), 3)
-        b.put(plants.fern, HALL.north(1.5, 0.86, 0.0), 0.36)
+        b.put(lamps.floor_lamp, (0.36, 2.42), 26)
         with b.usable('HallBarometer', HALL.east(2.32, 1.45), hint=(0, -0.2, -0.1)):
             things.barometer(b)
 
@@ -134,7 +138,10 @@ def bathroom(b):
         b.put(things.bottle, BATHROOM.east(0.9, 1.26), 0.2, '#b06a78')
         b.put(things.framed, BATHROOM.south(9.1, 1.75), (0.48, 0.36), prints.sailing_boat, OAK)
         b.put(things.basket, (8.52, 0.26), 0.2, 0.48)
+        b.put(furniture.pillow, (8.52, 0.26, 0.42, 20), (0.3, 0.28, 0.2), (), cloth(ROSE))
         b.solid((0.36, 0.36, 0.8), (8.52, 0.26))
+        b.put(furniture.coat_pegs, BATHROOM.south(7.9, 1.85), ('#e8d8c4',))
+        b.put(lamps.pendant, (8.9, 1.2, BATHROOM.height), 0.36, 0.17, 14)
 
 
 def bedroom(b):
@@ -146,7 +153,7 @@ def bedroom(b):
             with b.usable('BedroomSuitcase', (0.25, -1.55, 0.575, 38)):
                 things.suitcase(b)
         with b.usable('Closet', rooms.CLOSET, hint=(0, -0.5, -0.7)):
-            furniture.wardrobe(b, wood(SAGE))
+            furniture.wardrobe(b, painted(SAGE))
         with b.usable('BedroomClock', BEDROOM.east(3.92, 0.6, 0.26)):
             things.alarm_clock(b)
         b.put(lamps.sconce, BEDROOM.east(3.92, 1.5), 9)
@@ -165,6 +172,7 @@ def bedroom(b):
             furniture.wall_shelf(b, 1.0, OAK)
             b.put(things.books, (-0.45, -0.19), 0.42)
             b.put(things.jar, (0.3, -0.1), 0.14, ROSE)
+        b.put(things.framed, BEDROOM.south(8.5, 1.7), (0.56, 0.42), prints.sailing_boat, OAK)
         b.put(things.framed, BEDROOM.north(10.7, 1.7), (0.3, 0.39), prints.botanical)
 
 
@@ -197,13 +205,13 @@ def dining_room(b):
         with b.usable('DiningCalendar', DINING.west(2.35, 1.6), hint=(0, -0.2, 0.05)):
             things.pinned(b, (0.35, 0.5), prints.calendar)
         b.put(things.framed, DINING.west(3.55, 1.75), (0.9, 0.6), prints.seascape, OAK)
-        b.put(furniture.round_table, (-1.15, 4.35), 0.26, 0.78, WALNUT)
-        with b.usable('DiningPlant', (-1.15, 4.35, 0.78)):
+        b.put(furniture.round_table, (-1.45, 4.35), 0.26, 0.78, WALNUT)
+        with b.usable('DiningPlant', (-1.45, 4.35, 0.78)):
             plants.geranium(b)
         with b.usable('Ventilation', DINING.place_of(plan.VENT), hint=(0, -0.25, 0.1)):
             devices.ventilation(b, plan.VENT)
         b.lamp(DINING.east(plan.VENT.centre, 1.56, -0.04), '#ffb060', 0.5, 0.02)
-        b.put(things.framed, DINING.east(4.15, 1.7), (0.36, 0.47), prints.botanical)
+        b.put(things.framed, DINING.east(2.2, 1.7), (0.36, 0.47), prints.botanical)
         for x in (-3.9, -1.1):
             b.put(lamps.sconce, DINING.south(x, 1.8), 10)
         b.put(plants.rubber_plant, (-0.7, 0.48), 1.3)
@@ -213,8 +221,8 @@ def cutting_board(b):
     """On the origin; the player stands to its south."""
     top = 0.03
     with b.usable('Board', (), collider='BoardCollider'):
-        b.loft((0.6, 0.4), 0.05, [(0, 0), (0, top - 0.006), (0.006, top)], (), PINE)
-        b.polygon(shapes.rounded_rectangle(0.588, 0.388, 0.044, 2)[:-1], (0, 0, top), PINE, tilt=-90)
+        b.loft((0.6, 0.4), 0.05, [(0, 0), (0, top - 0.006), (0.006, top)], (), PINE, 5)
+        b.polygon(shapes.rounded_rectangle(0.588, 0.388, 0.044, 5)[:-1], (0, 0, top), PINE, tilt=-90)
         with b.group('BoardView', (0, 0, top), moves=True):
             b.put(food.squash, (-0.02, 0.04, food.SQUASH_RADIUS, 10))
             b.put(food.knife, (0.04, -0.12, 0, 8))
@@ -259,14 +267,22 @@ def kitchen(b):
                 b.put(things.basket, (x, 0, 0.12), 0.15, 0.22)
         b.put(things.dial, KITCHEN.west(1.2, 2.05), 0.14, prints.stopped_clock, plain(TERRACOTTA))
         b.put(things.framed, KITCHEN.west(4.15, 1.85), (0.3, 0.39), prints.botanical, OAK)
+        b.put(things.framed, KITCHEN.south(-5.85, 1.95), (0.56, 0.42), prints.sailing_boat, OAK)
         b.put(fixtures.towel_rail, KITCHEN.east(3.0, 1.15), 0.5)
         b.put(things.towel, KITCHEN.east(3.0, 1.15, 0.075), 0.3, 0.42, TERRACOTTA)
+
+
+def sunbeams(b):
+    for room in (HALL, BEDROOM, DINING, KITCHEN):
+        for number, window in enumerate(room.windows, 1):
+            with b.group(f'{room.name}Sunbeam{number}', room.place_of(window)):
+                shell.sunbeam(b, window, EVENING.sun, 2.6)
 
 
 # Name: x, y and the turn from north, counter-clockwise.
 POINTS = {
     'PlayerStart': (3.5, 0.9, 0), 'StartHall': (3.5, 1.6, 0), 'StartBathroom': (8.6, 1.35, -90),
-    'StartBedroom': (8.6, 3.8, -55), 'StartDining': (-1.3, 2.0, 55), 'StartKitchen': (-6.5, 1.5, 30),
+    'StartBedroom': (8.6, 3.8, -55), 'StartDining': (-1.4, 1.9, 50), 'StartKitchen': (-6.5, 1.5, 30),
     'NyraAppears': (4.53, 3.72, 160), 'NyraWalk1': (4.3, 5.1, 20), 'NyraWalk2': (2.9, 4.6, 190),
     'NyraHall': (3.0, 4.3, 195), 'NyraKitchen': (-7.6, 2.0, -110), 'NyraDining': (-3.5, 1.95, -70),
     'NyraDance': (3.5, 4.6, 180), 'PlayerDance': (3.5, 2.0, 0),
@@ -280,6 +296,7 @@ def main():
     b = Builder('house')
     for furnish in (hall, bathroom, bedroom, dining_room, kitchen):
         furnish(b)
+    sunbeams(b)
     rooms.garden(b, EVENING, skies.GOLDEN)
     plan.doors(b)
     plan.portals(b)

@@ -7,9 +7,8 @@ sys.path.insert(0, str(Path(__file__).parent))
 from kit import cottage, devices, furniture, lamps, outdoors, shell, things
 from kit.shell import Opening, Room
 from paint import prints, skies
-from paint.materials import Material, Paint, cloth, glow, metal, plain, wood
-from paint.palette import (BOARDS, COPPER, CREAM, IRON, MOSS, MUSTARD, OAK, PANELLING, PINE, SEA, SOOT, STEEL,
-                           TERRACOTTA, WALNUT)
+from paint.materials import Material, Paint, cloth, glow, metal, painted, plain
+from paint.palette import BOARDS, COPPER, CREAM, IRON, MOSS, MUSTARD, OAK, PANELLING, SEA, TERRACOTTA, WALNUT
 from pipeline.builder import Builder
 from pipeline.export import export
 
@@ -17,7 +16,7 @@ WINDOW, DOOR = Opening('window', 'north', 0, 1.9, 1.0, 2.1), Opening('door', 'ea
 HUT = Room('Hut', -2.1, -1.9, 2.1, 1.9, BOARDS, Paint(PANELLING, '#c9c4ac'), Paint(PANELLING, '#5f7f7c'),
            (WINDOW, DOOR), dado_height=0.9, height=2.6)
 DESK_HEIGHT = 0.78
-NIGHT_AMBIENT, MOONLIGHT = (0.075, 0.11, 0.2), '#86a8f0'
+NIGHT_AMBIENT, MOONLIGHT = (0.07, 0.135, 0.3), '#86a8f0'
 RAIN = Paint(Material('Rain', skies.rain, 1.6, two_sided=True, blend=True,
                       extras={'unlit': True, 'additive': True, 'scroll': [0.0, -1.7]}))
 
@@ -91,9 +90,9 @@ def walls(b):
         things.framed(b, (0.28, 0.35), prints.keeper_photo, OAK, -2)
     b.put(things.dial, HUT.north(-1.5, 1.95), 0.14, prints.stopped_clock, IRON)
     b.put(things.framed, HUT.east(1.0, 1.65), (0.96, 0.72), prints.sea_chart)
-    b.put(furniture.coat_pegs, HUT.south(1.35, 1.75), (MUSTARD,))
+    b.put(furniture.coat_pegs, HUT.south(1.15, 1.75), (MUSTARD,))
     b.put(things.boots, HUT.south(1.75, out=0.14), MOSS)
-    with b.at(*HUT.south(-0.3, 1.55)):
+    with b.at(*HUT.south(-0.45, 1.55)):
         furniture.wall_shelf(b, 1.3, OAK)
         b.put(things.books, (-0.6, -0.19), 0.55)
         b.put(things.jar, (0.2, -0.1), 0.15, SEA)
@@ -103,8 +102,8 @@ def walls(b):
 def door(b):
     with b.usable('HutDoor', HUT.place_of(DOOR), hint=(0, -0.3, -0.7)):
         with b.group('HutDoorLeaf', (shell.DOOR_WIDTH / 2, 0.08), moves=True):
-            shell.door_leaf(b, wood('#b0604a'))
-    b.put(lamps.emergency_lamp, HUT.east(-1.4, 2.05))
+            shell.door_leaf(b, painted('#b0604a'))
+    b.put(lamps.sconce, HUT.east(-1.38, 1.95), 5)
 
 
 def night(b):
@@ -136,7 +135,7 @@ def main():
     with b.stage('Hut', NIGHT_AMBIENT, detail=1.2):
         shell.shell(b, HUT)
         shell.beams(b, HUT, (-1.25, 1.25), WALNUT)
-        b.put(shell.daylight, HUT.place_of(WINDOW), WINDOW, MOONLIGHT, 9)
+        b.put(shell.daylight, HUT.place_of(WINDOW), WINDOW, MOONLIGHT, 14)
         desk(b)
         b.put(rack, HUT.west(0.85))
         b.put(iron_stove, (-1.68, -1.48, 0, 135))
@@ -146,7 +145,7 @@ def main():
         b.put(furniture.rug, (0.1, 0, 0, 3), (2.0, 1.1), prints.rag_rug)
         walls(b)
         door(b)
-        b.lamp((0.7, -0.2, 1.9), '#ffc890', 12, 0.3)
+        b.lamp((0.9, -0.4, 1.7), '#ffc890', 6, 0.3)
         for x, y in ((-1, 0), (0.3, 0.3), (1.4, -0.5)):
             b.probe(x, y)
     night(b)

@@ -8,7 +8,7 @@ import numpy as np
 
 from kit import cottage, furniture, lamps, outdoors, plants, shell, things
 from paint import prints, skies
-from paint.palette import BOARDS, CEILING, HALL_PAPER, MOSS, OAK, SEA
+from paint.palette import BOARDS, CEILING, HALL_PAPER, OAK, SEA
 from pipeline.builder import Builder
 from pipeline.export import export
 
@@ -31,8 +31,8 @@ def parlour(b):
     with b.at(0, shell.WALL + depth):
         b.put(things.framed, (0.25, 0, 1.85), (0.5, 0.375), prints.sailing_boat)
         b.put(furniture.cabinet, (1.6,), (1.3, 0.4, 1.05), 2, (1, 1, 1), OAK)
-        b.put(lamps.table_lamp, (1.62, -0.24, 1.05), SEA, 30)
-    b.lamp((-0.6, 1.4, 2.2), lamps.WARM, 45, 0.15)
+        b.put(lamps.table_lamp, (1.85, -0.24, 1.05), SEA, 12)
+    b.lamp((-0.6, 1.4, 2.2), '#ffb870', 26, 0.15)
     b.panel_lamp((-0.3, -0.25, 2.0), (0.8, 0.3), lamps.WARM, 7, tilt=62)
     b.probe(*NYRA, 1.45)
 
@@ -42,8 +42,13 @@ def front_garden(b):
     b.put(things.boots, (1.4, -0.3, outdoors.GROUND, 15), '#d8a838')
     b.put(plants.fern, (2.95, -0.4, 0), 0.55)
     b.panel_lamp((0, -0.1, 1.6), (1.3, 1.1), '#ffbe70', 26, tilt=-70)
-    for x, y, size in ((-1.55, -0.45, 0.62), (-0.85, -0.5, 0.48), (0.75, -0.5, 0.5)):
-        b.put(outdoors.boulder, (x, y), size, '#5f8448')
+    for x, y, size in ((-1.45, -0.45, 0.68), (0.55, -0.5, 0.5)):
+        b.put(outdoors.bush, (x, y), size, 180)
+    for x in (*np.linspace(-0.9, 0.1, 6), *np.linspace(-2.7, -2.15, 4)):
+        with b.at(x, b.random.uniform(-0.9, -0.4), outdoors.GROUND, roll=b.random.uniform(-7, 7)):
+            plants.lupin(b, b.random.uniform(0.7, 1.0), b.random.choice(('#a080e0', '#e898c0', '#7888e0')))
+    for _ in range(90):
+        b.put(outdoors.tuft, (b.random.uniform(-6.5, -1.9), b.random.uniform(-0.5, 5)))
 
 
 def main():
@@ -54,22 +59,19 @@ def main():
         cottage.cottage(b)
         parlour(b)
         front_garden(b)
-        b.put(outdoors.headland, (1, -1), 22, 17)
+        b.put(outdoors.headland, (0, 1.5), 19, 15)
         for x in np.linspace(-1.3, 3.1, 5):
             b.lamp((x, -0.45, 2.3), '#ffc078', 4.5)
     with b.stage('Shore', DUSK_AMBIENT, detail=0.3):
         b.sun(50, 8, '#ff9a68', 2.2, 8)
-        b.put(outdoors.fence, (-9.5, 3.2, 0, 9), 8)
-        b.put(outdoors.boulder, (1.5, 25, -3.2), 4, '#6a6c74')
-        b.put(outdoors.mast, (1.2, 25, 0.6), 11)
-        for x, y, size in ((-5, 6, 0.6), (-6.1, 5.4, 0.35)):
-            b.put(outdoors.boulder, (x, y), size)
+        b.put(outdoors.fence, (-9.7, 4.2, 0, 9), 8)
+        b.put(outdoors.mast, (-2.3, 8.3), 7)
     with b.group('MenuDecoration', (cottage.MIDDLE, -0.2, 2.62), moves=True):
         for start in (-2.7, -0.9, 0.9):
             lamps.string_of_lights(b, (start, 0, 0), (start + 1.8, 0, 0), 0.2, 9)
     b.point('MenuNyra', (*NYRA, 0, 155))
-    b.point('MenuCameraFrom', (-2.75, -5.3, 1.3, -10.5), tilt=5)
-    b.point('MenuCameraTo', (-2.35, -4.6, 1.35, -10), tilt=5)
+    b.point('MenuCameraFrom', (-2.7, -4.7, 1.3, -10), tilt=4)
+    b.point('MenuCameraTo', (-2.45, -4.1, 1.35, -10.5), tilt=4)
     export(b)
 
 

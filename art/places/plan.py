@@ -13,7 +13,7 @@ from paint.materials import Paint, wood
 from paint.palette import (BEDROOM_PAPER, BOARDS, CHEQUER, DINING_PAPER, HALL_PAPER, MOSAIC, PANELLING, PLASTER, SAGE,
                            TILES)
 
-CORRIDOR_Y, DINING_DOOR_Y, BEDROOM_DOOR_Y = 1.3, 2.9, 3.35
+CORRIDOR_Y, DINING_DOOR_Y, BEDROOM_DOOR_Y = 1.3, 3.35, 3.35
 
 
 def _window(side, centre, width, bottom=0.85, top=2.3):
@@ -50,7 +50,7 @@ def doors(b):
     for name, (x, y, jamb) in DOORS.items():
         side = 1 if jamb == 'north' else -1
         with b.group('Door' + name, (x, y + side * DOOR_WIDTH / 2, 0, side * 90), moves=True):
-            door_leaf(b, wood('#e9dfc6'))
+            door_leaf(b, wood('#dcae78'))
 
 
 def portals(b, names=tuple(DOORS)):

@@ -2,10 +2,10 @@
 from contextlib import contextmanager
 from dataclasses import dataclass
 
-from kit import devices, fixtures, furniture, lamps, outdoors, shell, things
+from kit import fixtures, furniture, lamps, outdoors, shell, things
 from paint import prints
-from paint.materials import Paint, glow, printed, wood
-from paint.palette import BRASS, CREAM, OAK, SAGE, SEA, WALNUT
+from paint.materials import glow, painted
+from paint.palette import BRASS, CREAM, OAK, SEA, WALNUT
 from plan import BATHROOM, BEDROOM, DINING, FRONT_DOOR, HALL, KITCHEN
 
 BOOKCASE, BOOK_LEVELS = HALL.east(5.2), (0.1, 0.5, 0.88, 1.26, 1.64)
@@ -14,7 +14,7 @@ BATH_STOOL = (9.42, 2.12, 0.5)
 BED, CLOSET, WINDOW_CHEST = BEDROOM.east(5.0), BEDROOM.south(10.0), BEDROOM.north(8.75)
 DINING_TABLE, DRESSER = (-2.8, 3.15), DINING.south(-2.5)
 STOVE, WORK_TABLE = KITCHEN.west(2.9), (-6.45, 2.75, 0.88)
-CUPBOARDS = wood('#86a58e')
+CUPBOARDS = painted('#86a58e')
 
 
 @dataclass(frozen=True)
@@ -52,7 +52,7 @@ def hall(b, mood):
         shell.beams(b, HALL, (0.7, 2.45, 4.55, 6.3), OAK)
         _curtains(b, HALL, '#c97a58')
         with b.at(*HALL.place_of(FRONT_DOOR)):
-            b.put(shell.door_leaf, (shell.DOOR_WIDTH / 2, 0.06), wood(SEA), glow(mood.pane))
+            b.put(shell.door_leaf, (shell.DOOR_WIDTH / 2, 0.06), painted(SEA), glow(mood.pane))
         b.put(furniture.fireplace, HALL.north(3.5))
         b.put(furniture.shelves, BOOKCASE, (1.5, 0.32, 2.0), BOOK_LEVELS, WALNUT)
         b.put(lamps.pendant, (3.5, 3.0, HALL.height), 0.55, 0.3, 75 * mood.lamps)
@@ -85,19 +85,19 @@ def bedroom(b, mood):
         b.put(furniture.bed_frame, BED, WALNUT)
         for y in (3.92, 6.1):
             b.put(furniture.cabinet, BEDROOM.east(y), (0.46, 0.38, 0.6), 1, (1, 1), OAK, feet=0.2)
-        b.put(furniture.cabinet, WINDOW_CHEST, (1.0, 0.46, 0.66), 2, (1, 1), wood(CREAM), OAK)
-        b.put(lamps.pendant, (9.3, 4.3, BEDROOM.height), 0.5, 0.24, 36 * mood.lamps)
+        b.put(furniture.cabinet, WINDOW_CHEST, (1.0, 0.46, 0.66), 2, (1, 1), painted(CREAM), OAK)
+        b.put(lamps.pendant, (9.3, 4.3, BEDROOM.height), 0.45, 0.24, 36 * mood.lamps)
         yield
 
 
 @contextmanager
 def dining_room(b, mood):
-    with room(b, DINING, mood, [(-0.9, 2.9), (-1.2, 1.2), (-4.0, 1.3), (-3.7, 3.15), (-2.4, 2.2), (-1.6, 4.0)]):
+    with room(b, DINING, mood, [(-0.9, 3.3), (-1.2, 1.2), (-4.0, 1.3), (-3.7, 3.15), (-2.4, 2.2), (-1.6, 4.0)]):
         shell.beams(b, DINING, (-4.2, -1.4), OAK)
         _curtains(b, DINING, '#e2b868')
         with b.at(*DRESSER):
-            furniture.cabinet(b, (1.6, 0.44, 0.88), 4, (1, 3), wood('#5f8a92'), OAK)
-            b.put(furniture.shelves, (0, 0, 0.88), (1.5, 0.2, 1.1), (0.36, 0.74), wood('#5f8a92'))
+            furniture.cabinet(b, (1.6, 0.44, 0.88), 4, (1, 3), painted('#5f8a92'), OAK)
+            b.put(furniture.shelves, (0, 0, 0.88), (1.5, 0.2, 1.1), (0.36, 0.74), painted('#5f8a92'))
         b.put(furniture.round_table, DINING_TABLE, 0.58, 0.742, WALNUT)
         b.put(lamps.pendant, (*DINING_TABLE, DINING.height), 0.85, 0.3, 48 * mood.lamps)
         yield
@@ -115,7 +115,7 @@ def kitchen(b, mood):
         b.put(fixtures.pan_rail, KITCHEN.east(3.0, 1.98))
         b.put(furniture.wall_shelf, KITCHEN.north(-5.52, 1.7), 0.8, OAK)
         b.put(furniture.shelves, KITCHEN.south(-7.3), (1.2, 0.32, 1.75), (0.12, 0.55, 0.98, 1.38), OAK)
-        b.put(furniture.table, WORK_TABLE[:2], (1.1, 0.66, WORK_TABLE[2]), OAK, wood(CREAM))
+        b.put(furniture.table, WORK_TABLE[:2], (1.1, 0.66, WORK_TABLE[2]), WALNUT, painted(CREAM))
         b.put(lamps.pendant, (-6.9, 2.6, KITCHEN.height), 0.6, 0.26, 56 * mood.lamps)
         yield
 
@@ -132,6 +132,6 @@ def garden(b, mood, weather):
         for x, y, height in ((-11.5, 12.5, 5), (0.8, 13.6, 4.4), (14, 11.8, 5.5)):
             b.put(outdoors.spruce, (x, y), height)
         for x, y, size in ((-6.5, 10.6, 0.8), (-1.2, 10.8, 0.9), (6.6, 10.7, 0.8), (10.5, 10.4, 1.0)):
-            b.put(outdoors.boulder, (x, y), size, '#5f8448')
+            b.put(outdoors.bush, (x, y), size)
         for x, y, size in ((-4, 13.6, 0.9), (4.5, 14.4, 1.1)):
             b.put(outdoors.boulder, (x, y), size)

@@ -3,8 +3,8 @@ import numpy as np
 
 from kit import shell
 from kit.outdoors import GROUND, SIDING
-from kit.plants import GOLDEN_ANGLE, leaf
-from paint.materials import glow, plain, thin, wood
+from kit.plants import GOLDEN_ANGLE, blossom, leaf
+from paint.materials import glow, painted, plain, wood
 from paint.palette import BRICK, DARK_LEAF, IRON, LEAF, SEA, TRIM
 
 WEST, EAST, DEPTH, EAVES, RIDGE = -1.7, 3.5, 7.0, 2.7, 4.7
@@ -51,15 +51,15 @@ def _window_trim(b):
     b.box((WINDOW.width + 0.26, 0.34, 0.05), (0, 0.07, WINDOW.bottom - 0.04), TRIM, 0.012)
     for side in (-1, 1):
         with b.at(side * (WINDOW.width / 2 + 0.32), -0.02, WINDOW.bottom):
-            b.box((0.44, 0.03, height), (), wood(SEA), 0.008)
+            b.box((0.44, 0.03, height), (), painted(SEA), 0.008)
             for z in np.linspace(0.1, height - 0.16, 11):
-                b.box((0.32, 0.014, 0.075), (0, -0.012, z), wood(SEA), tilt=14)
+                b.box((0.32, 0.014, 0.075), (0, -0.012, z), painted(SEA), tilt=14)
 
 
 def _porch(b):
     shell.casing(b, shell.Opening('door', 'south', 0), 0.02)
     with b.at(shell.DOOR_WIDTH / 2, -0.005):
-        shell.door_leaf(b, wood(SEA), glow('#f4bc74'))
+        shell.door_leaf(b, painted(SEA), glow('#f4bc74'))
     for depth, height in ((0.9, 0.17), (0.55, 0.34)):
         b.box((1.1 + depth * 0.6, depth, height), (0, -depth / 2 - 0.04, GROUND), STONE, 0.025)
     with b.at(-0.82, -0.16, 1.9):
@@ -77,9 +77,3 @@ def flower_box(b):
     for x in np.linspace(-0.66, 0.66, 13):
         place = (x, b.random.uniform(-0.16, -0.03), b.random.uniform(0.27, 0.36))
         b.put(blossom, place, b.random.choice(('#e04a3c', '#f08a78', '#f4e0d0')))
-
-
-def blossom(b, colour):
-    for petal in range(7):
-        with b.at(turn=petal * 60, tilt=-90 if petal == 6 else -28):
-            b.disc(0.025, (0, -0.033), thin(colour), 5)

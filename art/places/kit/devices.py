@@ -4,7 +4,7 @@ import numpy as np
 from kit.furniture import knob, panel
 from kit.things import dial
 from paint import prints, skies
-from paint.materials import Material, Paint, display, glow, metal, plain, printed
+from paint.materials import MARKER, Material, Paint, display, glow, metal, plain, printed
 from paint.palette import BRASS, COPPER, CREAM, IRON, RUBBER, SOOT, STEEL, TRIM, WALNUT
 from pipeline import shapes
 
@@ -62,18 +62,18 @@ def ventilation(b, opening):
                plain('#8a4a28'), 3)
 
 
-def instrument(b, size, lit=None, meters=2):
-    """A steel case with meters, knobs and pilot lights."""
+def instrument(b, size, lit, meters=2):
+    """A steel case with knobs, pilot lights and meters that glow in the colour `lit`."""
     width, depth, height = size
     b.box(size, (), CASE, 0.012)
     with b.at(0, -depth / 2):
         b.card((width - 0.04, height - 0.04), (0, -0.003, height / 2), plain('#394240'))
         for index in range(meters):
             place = (-width / 2 + 0.085 + index * 0.115, -0.007, height / 2)
-            b.card((0.09, min(0.08, height - 0.07)), place, display(prints.gauge, lit) if lit else printed(prints.gauge))
+            b.card((0.09, 0.08), place, display(prints.gauge, lit))
         for index, x in enumerate(np.arange(-width / 2 + 0.08 + meters * 0.115, width / 2 - 0.04, 0.075)):
             knob(b, (x, -0.003, height * 0.4), FASCIA, 0.018)
-            b.disc(0.008, (x, -0.007, height * 0.72), glow((GREEN, AMBER, '#ff6040')[index % 3]) if lit else SOOT, 6)
+            b.disc(0.008, (x, -0.007, height * 0.72), glow((GREEN, AMBER, '#ff6040')[index % 3]), 6)
 
 
 def receiver(b):
@@ -88,7 +88,8 @@ def receiver(b):
             b.card((0.085, 0.085), (side * 0.265, -0.015, 0.24), display(prints.gauge, GREEN))
             for x in (0.12, 0.19, 0.26):
                 knob(b, (side * x, -0.012, 0.09), FASCIA, 0.02)
-            b.tube([(side * 0.335, y, z) for y, z in ((0, 0.05), (-0.05, 0.07), (-0.05, 0.26), (0, 0.28))], 0.007, STEEL)
+            b.tube([(side * 0.335, y, z) for y, z in ((0, 0.05), (-0.05, 0.07), (-0.05, 0.26), (0, 0.28))], 0.007,
+                   STEEL)
 
 
 def microphone(b):
@@ -140,10 +141,16 @@ def valve(b):
     b.cylinder(0.014, 0.025, (0, 0, 0.23), BRASS, 6)
 
 
+def _grooves(points, radius):
+    """Darkens the turns of a winding that lie within `radius` of its axis."""
+    return np.where(np.hypot(points[:, 0], points[:, 1]) < radius, 0.45, 1.1)
+
+
 def coil(b):
     """Lies along X."""
     with b.at(0, 0, 0.06, roll=90):
-        b.lathe([(0.046 + 0.006 * (step % 2), -0.1 + step * 0.02) for step in range(11)], (), metal('#e88a48'), 8)
+        b.lathe([(0.046 + 0.006 * (step % 2), -0.1 + step * 0.02) for step in range(11)], (), metal('#e88a48'), 8,
+                shade=lambda p: _grooves(p, 0.049))
         for z in (-0.12, 0.1):
             b.lathe([(0, z), (0.062, z), (0.062, z + 0.02), (0, z + 0.02)], (), plain(CREAM), 8)
 
@@ -175,7 +182,7 @@ def _arch(radius, steps=10):
 
 def teleporter(b):
     b.prism(_arch(0.8) + _arch(0.64)[::-1], 0.22, (), CASE)
-    b.tube([(x, 0, z) for x, z in _arch(0.635)], 0.022, glow('#5ab0b8'), 4)
+    b.tube([(x, 0, z) for x, z in _arch(0.635)], 0.022, STEEL, 4)
     for angle in (-65, -32, 0, 32, 65):
         with b.at(0, 0, 1.6, roll=angle):
             b.box((0.15, 0.27, 0.22), (0, 0, 0.61), COPPER, 0.02)
@@ -183,12 +190,21 @@ def teleporter(b):
     for side in (-1, 1):
         with b.at(side * 0.74):
             b.box((0.3, 0.56, 0.2), (), IRON, 0.03)
-            b.lathe([(0.15 + 0.014 * (step % 2), 0.45 + step * 0.05) for step in range(11)] + [(0, 0.95)], (), COPPER, 8)
+            winding = [(0.15 + 0.014 * (step % 2), 0.45 + step * 0.05) for step in range(11)]
+            b.lathe([*winding, (0, 0.95)], (), COPPER, 8, shade=lambda p: _grooves(p, 0.157))
             b.put(dial, (-side * 0.02, -0.11, 1.35), 0.052, prints.gauge, BRASS, 0.025)
             b.solid((0.26, 0.4, 2.2))
 
 
+def teleporter_pad(b):
+    """The plate under the teleporter, with the shadow of its posts."""
+    b.lathe([(1.0, 0), (0.98, 0.012)], (), IRON, 24)
+    b.disc(0.98, (0, 0, 0.012), printed(prints.hazard_ring), 24, tilt=-90)
+    for side in (-1, 1):
+        b.box((0.28, 0.54, 0.19), (side * 0.74,), MARKER)
+        b.box((0.15, 0.2, 1.7), (side * 0.72, 0, 0.19), MARKER)
+
+
 def teleporter_effect(b):
-    for y, radius in ((-0.03, 0.63), (0.03, 0.62)):
-        b.polygon(_arch(radius), (0, y, 0, 180 * (y > 0)), SHIMMER)
-    b.tube([(x, 0, z) for x, z in _arch(0.625)], 0.034, glow('#d8ffff'), 4)
+    b.polygon(_arch(0.63), (), SHIMMER)
+    b.tube([(x, 0, z) for x, z in _arch(0.625)], 0.034, glow('#b8f8ff'), 4)

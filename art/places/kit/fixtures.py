@@ -4,8 +4,8 @@ import numpy as np
 from kit.furniture import corners, fronts, knob, legs, panel
 from kit.things import dial
 from paint import prints
-from paint.materials import metal, plain, printed, wood
-from paint.palette import BRASS, CHINA, COPPER, IRON, OAK, PINE, SOOT, STEEL, WALNUT
+from paint.materials import plain, printed
+from paint.palette import BRASS, CHINA, COPPER, IRON, OAK, SOOT, STEEL, WALNUT
 from pipeline import shapes
 
 COUNTER_HEIGHT = 0.9

@@ -4,9 +4,11 @@ from itertools import product
 import numpy as np
 
 from paint import prints
-from paint.materials import Paint, Material, cloth, glow, plain, printed, wood
-from paint.palette import BRASS, BRICK, CREAM, IRON, LINEN, MUSTARD, OAK, PINE, ROSE, SOOT, TRIM, WALNUT
+from paint.materials import cloth, glow, painted, plain, printed, wood
+from paint.palette import BRASS, BRICK, CREAM, IRON, LINEN, MUSTARD, OAK, PINE, WALNUT
 from pipeline import shapes
+
+FOLD_SHADE = 0.3  # The folds of a cloth are finer than its lightmap, so their hollows are painted darker.
 
 
 def corners(width, depth):
@@ -106,7 +108,7 @@ def fronts(b, width, height, columns, rows, paint):
     for share in np.array(rows) / sum(rows) * height:
         for column in range(columns):
             x = (column + 0.5) * width / columns - width / 2
-            panel(b, (width / columns - 0.02, share - 0.02), (x, 0, top - share / 2), paint)
+            panel(b, (width / columns - 0.01, share - 0.01), (x, 0, top - share / 2), paint)
             is_door = share > 0.32
             reach = (width / columns / 2 - 0.06) * (-1) ** column
             knob(b, (x + reach * is_door, -0.018, top - (0.12 if is_door else share / 2)))
@@ -144,8 +146,8 @@ def wardrobe(b, paint):
         b.put(fronts, (0, -0.25, 0.4), 1.28, 0.27, 2, (1,), paint)
         for side in (-1, 1):
             panel(b, (0.62, 1.5), (side * 0.32, -0.25, 1.17), paint)
-            panel(b, (0.44, 0.36), (side * 0.32, -0.268, 0.68), wood(CREAM), 0.012)
-            panel(b, (0.44, 0.88), (side * 0.32, -0.268, 1.4), wood(CREAM), 0.012)
+            panel(b, (0.44, 0.36), (side * 0.32, -0.268, 0.68), painted(CREAM), 0.012)
+            panel(b, (0.44, 0.88), (side * 0.32, -0.268, 1.4), painted(CREAM), 0.012)
             knob(b, (side * 0.05, -0.268, 1.08), radius=0.02)
 
 
@@ -167,6 +169,7 @@ def drape(b, size, hang, place, paint, folds=0.025, lumps=None, steps=(4, 4)):
     z = top - np.where(over > 0.1, over * (top - size[2] + hang), (over > 0) * 0.03)
     points = np.dstack([held + shapes.unit(flat - held) * out[..., None], z])
     patch = shapes.grid(points, paint.material.density)
+    patch.shade = (1 - FOLD_SHADE * over * (ripple < folds)).ravel()
     with b.at(*place):
         b.add([patch], paint)
 

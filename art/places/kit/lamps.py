@@ -1,6 +1,6 @@
 """Lamps. One with a `power` glows and is baked; with none it is off."""
 from paint.materials import SHADE, Paint, glow, plain, thin
-from paint.palette import BRASS, IRON, WALNUT
+from paint.palette import BRASS, IRON, STEEL, WALNUT
 from pipeline import shapes
 
 WARM, RED = '#ffd6a0', '#ff3a24'
@@ -65,6 +65,19 @@ def desk_lamp(b, power=0):
         b.disc(0.112, (0, 0, -0.126), glow('#ffe6b0') if power else plain('#d8d4c4'), 12, tilt=90)
         if power:
             b.panel_lamp((0, 0, -0.135), (0.1, 0.1), '#ffc478', power)
+
+
+def work_lamp(b, power=0):
+    """A floodlight on a tripod, shining along +Y."""
+    for x, y in shapes.circle(3)[:-1]:
+        b.tube([(x * 0.3, y * 0.3, 0), (0, 0, 0.6)], 0.012, IRON, 4)
+    b.tube([(0, 0, 0.55), (0, 0, 1.62)], 0.015, STEEL)
+    with b.at(0, 0.03, 1.7, tilt=68):
+        b.lathe([(0.16, -0.1), (0.15, -0.06), (0.09, 0.04), (0, 0.07)], (), plain('#d8a838'), 12)
+        b.disc(0.155, (0, 0, -0.095), glow('#f4f8ff') if power else plain('#a8acac'), 12, tilt=90)
+        if power:
+            b.panel_lamp((0, 0, -0.11), (0.2, 0.2), '#eaf2ff', power)
+    b.solid((0.36, 0.36, 1.8))
 
 
 def string_of_lights(b, start, end, sag, count):

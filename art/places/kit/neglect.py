@@ -8,9 +8,9 @@ from paint.palette import DUST_SHEET
 from paint.textures import ramp
 
 
-def sheeted(b, size, hang=None, lumps=None, steps=(6, 4)):
+def sheeted(b, size, hang=None, lumps=None, steps=(8, 4)):
     """Something of this size under a dust sheet that reaches the floor, unless `hang` is less."""
-    drape(b, size, hang or size[2] - 0.015, (), DUST_SHEET, 0.035, lumps, steps)
+    drape(b, size, hang or size[2] - 0.015, (), DUST_SHEET, 0.05, lumps, steps)
     b.solid(size)
 
 
@@ -30,7 +30,8 @@ def hanging_tape(b, count, spread, longest):
         rows = []
         for drop in np.linspace(length, 0, 8):
             twist, sway = phase + drop * 4, 0.05 * np.sin(phase + drop * 5)
-            rows.append([(sway + side * 0.011 * np.cos(twist), side * 0.011 * np.sin(twist), -drop) for side in (-1, 1)])
+            x, y = 0.011 * np.cos(twist), 0.011 * np.sin(twist)
+            rows.append([(sway - x, -y, -drop), (sway + x, y, -drop)])
         b.surface(rows, [b.random.uniform(-spread, spread) for _ in range(2)], thin('#4a2c1e'))
 
 

@@ -3,9 +3,10 @@ from functools import partial
 
 import numpy as np
 
+from kit.plants import GOLDEN_ANGLE, leaf
 from paint import skies, textures
-from paint.materials import Material, Paint, glow, plain, wood
-from paint.palette import IRON, TRIM
+from paint.materials import Material, Paint, glow, plain, thin
+from paint.palette import DARK_LEAF, IRON, LEAF, TRIM
 from pipeline import shapes
 
 GROUND = -0.35  # Floors stand this far above the grass.
@@ -33,12 +34,28 @@ def headland(b, width, depth):
 
 
 def boulder(b, size, colour='#8d8880'):
-    """In green, a bush."""
     rings = [np.insert(shapes.circle(7) * radius, 2, z, axis=1) for radius, z in ((0.8, -0.1), (1, 0.4), (0.65, 0.9))]
     for ring in rings:
         ring[:-1] *= [[b.random.uniform(0.85, 1.15)] for _ in ring[1:]]
         ring[-1] = ring[0]
     b.surface(np.array([*rings, np.tile([0, 0, 1.08], (8, 1))]) * size, (0, 0, GROUND), plain(colour))
+
+
+def bush(b, size, leaves=0):
+    """Seen from afar it needs no leaves."""
+    for x, y, share, colour in ((0, 0, 0.85, '#4f7444'), (-0.65, -0.2, 0.55, '#638a4a'), (0.7, -0.15, 0.62, '#5a8048')):
+        with b.at(x * size, y * size):
+            boulder(b, size * share, colour)
+            for index in range(leaves // 3):
+                rise = np.degrees(np.arcsin(index / (leaves // 3)))
+                with b.at(0, 0, GROUND, index * GOLDEN_ANGLE, tilt=rise), b.at(0, size * share * 0.97, tilt=-40):
+                    leaf(b, 0.17, 0.1, (LEAF, DARK_LEAF)[index % 2])
+
+
+def tuft(b):
+    for blade in range(5):
+        with b.at(0, 0, GROUND, b.random.uniform(0, 360), tilt=8 + blade * 7):
+            b.polygon([(-0.014, 0), (0.014, 0), (0, b.random.uniform(0.16, 0.3))], (), thin('#9cac5c'))
 
 
 def spruce(b, height):

@@ -6,6 +6,7 @@ from paint.materials import plain, thin
 from paint.palette import DARK_LEAF, LEAF, TERRACOTTA
 
 GOLDEN_ANGLE = 137.5
+LEAF_OUTLINE = ((0, 0), (0.2, 0.8), (0.5, 1), (0.8, 0.68), (1, 0))  # Along the leaf, and its girth there.
 
 
 def pot(b, radius, colour=TERRACOTTA):
@@ -18,7 +19,7 @@ def pot(b, radius, colour=TERRACOTTA):
 def leaf(b, length, width, paint, droop=0.3):
     """Grows along +Y, folded along its rib."""
     rows = [[(side * width * girth / 2, length * along, abs(side) * width * girth * 0.16 - droop * length * along ** 2)
-             for side in (-1, 0, 1)] for along, girth in ((0, 0.02), (0.25, 0.9), (0.62, 0.92), (1, 0.02))]
+             for side in (-1, 0, 1)] for along, girth in LEAF_OUTLINE]
     b.surface(rows, (), paint, shade=lambda points: np.where(points[:, 0] == 0, 0.8, 1.1))
 
 
@@ -38,6 +39,21 @@ def rubber_plant(b, height):
     b.solid((0.4, 0.4, 1.0))
 
 
+def blossom(b, colour):
+    for petal in range(7):
+        with b.at(turn=petal * 60, tilt=-90 if petal == 6 else -28):
+            b.disc(0.027, (0, -0.036), thin(colour), 5)
+
+
+def lupin(b, height, colour):
+    b.tube([(0, 0, 0), (0, 0, height * 0.6)], 0.006, LEAF, 3)
+    whorls = [(0.042 * (1 - step / 13) * (1, 0.55)[step % 2], height * (0.55 + 0.45 * step / 12)) for step in range(13)]
+    b.lathe([(0, height * 0.53), *whorls], (), plain(colour), 5)
+    for index in range(4):
+        with b.at(0, 0, height * (0.1 + index * 0.08), index * GOLDEN_ANGLE + height * 900, tilt=35):
+            leaf(b, 0.24, 0.06, DARK_LEAF)
+
+
 def geranium(b):
     pot(b, 0.1)
     for index in range(16):
@@ -47,9 +63,7 @@ def geranium(b):
         with b.at(0, 0, 0.15, index * GOLDEN_ANGLE, tilt=8 + index * 7):
             height = 0.32 - index * 0.025
             b.tube([(0, 0, 0), (0, 0, height)], 0.004, LEAF, 3)
-            for petal in range(7):
-                with b.at(0, 0, height, petal * 60, tilt=-90 if petal == 6 else -28):
-                    b.disc(0.027, (0, -0.036), thin(('#e04a3c', '#f06a54')[petal % 2]), 5)
+            b.put(blossom, (0, 0, height), '#e8503e')
 
 
 def flowers(b, vase_colour, colour):

@@ -3,13 +3,16 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from paint.materials import MARKER, glow, thin
+from paint import skies
+from paint.materials import MARKER, Material, Paint, glow, thin
 from paint.palette import BRASS, CEILING, OAK, TRIM, WALNUT
 from pipeline import shapes
 
 WALL = 0.2  # Thickness. Each room builds its own half of a doorway.
 DOOR_WIDTH, DOOR_HEIGHT = 1.1, 2.12
 CASING = 0.09
+SUNBEAM = Paint(Material('Sunbeam', skies.sunbeam, two_sided=True, blend=True,
+                         extras={'unlit': True, 'additive': True}), '#80603a')
 SIDES = ('north', 'east', 'south', 'west')
 
 
@@ -155,6 +158,14 @@ def daylight(b, opening, colour, strength):
     width, height = opening.width, opening.top - opening.bottom
     b.panel_lamp((0, 0.6, opening.bottom + height * 0.62), (width + 0.4, height + 0.2), colour,
                  strength * width * height, tilt=-80)
+
+
+def sunbeam(b, opening, sun, length):
+    """Dust in the light of a north window. One slanting sheet, because blended pixels are dear."""
+    bearing, height = np.radians(sun[:2])
+    ray = np.array([np.sin(bearing), -np.cos(bearing), -np.tan(height)]) * length
+    edge = np.array([(-opening.width * 0.4, 0, opening.bottom + 0.35), (opening.width * 0.4, 0, opening.top)])
+    b.surface([edge, edge + ray], (), SUNBEAM)
 
 
 def frosted_pane(b, opening, colour):

@@ -119,10 +119,10 @@ def place_setting(b):
 
 
 def bowl(b, radius, colour, fruit=None):
-    b.lathe(np.multiply([(0.45, 0), (0.85, 0.25), (1, 0.55), (0.93, 0.55), (0, 0.15)], radius), (), plain(colour))
+    b.lathe(np.multiply([(0.45, 0), (0.85, 0.25), (1, 0.55), (0.93, 0.55), (0, 0.15)], radius), (), plain(colour), 14)
     if fruit:
         for x, y, z in ((-0.4, -0.15, 0.55), (0.35, -0.25, 0.55), (0.05, 0.4, 0.55), (0, 0, 0.95)):
-            b.ball(radius * 0.33, np.multiply((x, y, z), radius), plain(fruit))
+            b.ball(radius * 0.33, np.multiply((x, y, z), radius), plain(fruit), 10)
 
 
 def candle(b, height, lit=True):

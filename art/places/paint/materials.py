@@ -42,6 +42,7 @@ class Material:
 UNLIT = {'unlit': True}
 PLAIN = Material('Plain')
 WOOD = Material('Wood', textures.grain, 0.9, grain=True)
+PAINTED = Material('Painted', textures.brush_marks, 0.7, grain=True)
 CLOTH = Material('Cloth', textures.weave, 0.22)
 THIN = Material('Thin', textures.weave, 0.22, two_sided=True)
 PRINT = Material('Print')  # This and DISPLAY show the model's atlas of pictures.
@@ -87,6 +88,10 @@ def metal(colour):
 
 def wood(colour):
     return Paint(WOOD, colour)
+
+
+def painted(colour):
+    return Paint(PAINTED, colour)
 
 
 def cloth(colour):

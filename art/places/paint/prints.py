@@ -300,25 +300,25 @@ def spine(c):
 
 @picture(160, 224, '#b4c6c8', 0)
 def mirror_glass(c):
-    c.sky(0, 140, '#b9c6c2', '#7f9ca2')
-    for start, width, colour in ((50, 20, '#c2d0ce'), (78, 5, '#bccbca'), (165, 9, '#a2b8ba')):
+    c.sky(0, 140, '#d4dcd6', '#a4bcbc')
+    for start, width, colour in ((50, 20, '#dee6e2'), (78, 5, '#d8e2de'), (165, 9, '#c4d4d2')):
         c.shape([(0, start), (start * 0.8, 0), ((start + width) * 0.8, 0), (0, start + width)], colour)
 
 
-@picture(768, 768, TERRACOTTA, 0.03)
+@picture(768, 768, '#8a5040', 0.03)
 def round_rug(c):
-    for radius, colour in ((48, CREAM), (46.5, '#a8523e'), (38, CREAM), (37, SAGE), (33, CREAM), (32, TERRACOTTA),
-                           (19, MUSTARD), (18, '#e6d6b4'), (6, SEA), (2.5, CREAM)):
+    for radius, colour in ((48, '#d8c8a8'), (46.5, '#9c5c48'), (38, '#d8c8a8'), (37, '#7c9078'), (35, '#cdbb98'),
+                           (19, '#9c5c48'), (18, '#6c8680'), (6, '#c09858'), (2.5, '#9c5c48')):
         c.oval(50, 50, radius, colour)
     for angle in range(0, 360, 10):
         c.shape([polar(50, 50, 39.5, angle), polar(50, 50, 42.2, angle + 3), polar(50, 50, 45, angle),
-                 polar(50, 50, 42.2, angle - 3)], (MUSTARD, CREAM)[angle // 10 % 2])
+                 polar(50, 50, 42.2, angle - 3)], ('#c09858', '#d8c8a8')[angle // 10 % 2])
     for angle in range(0, 360, 30):
-        for inner, outer, spread, colour in ((7, 17, 11, SAGE), (21, 30, 5, '#e6c9a0')):
+        for inner, outer, spread, colour in ((7, 17, 11, '#cdbb98'), (21, 33, 6, '#b07c60')):
             middle = (inner + outer) / 2
             c.shape([polar(50, 50, inner, angle), polar(50, 50, middle, angle + spread), polar(50, 50, outer, angle),
                      polar(50, 50, middle, angle - spread)], colour)
-        c.oval(*polar(50, 50, 27, angle + 15), 1.2, MUSTARD)
+        c.oval(*polar(50, 50, 27, angle + 15), 1.2, '#7c9078')
 
 
 @picture(640, 448, SEA, 0.03)
@@ -380,3 +380,13 @@ def plate_pattern(c):
 def dark_screen(c):
     for step in range(24):
         c.oval(50, 37, 66 - step * 2.4, (10 + step // 3, 20 + step, 22 + step), 0.75)
+
+
+@picture(384, 384, '#2e3032', 0.02)
+def hazard_ring(c):
+    for angle in range(0, 360, 15):
+        c.shape([polar(50, 50, 42, angle), polar(50, 50, 42, angle + 7.5), polar(50, 50, 48, angle + 12),
+                 polar(50, 50, 48, angle + 4.5)], '#d0a840')
+    c.oval(50, 50, 41, '#6c7676')
+    for radius in (8, 17, 26, 35):
+        c.ring(50, 50, radius, '#b07850', 1.2)

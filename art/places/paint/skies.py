@@ -29,7 +29,7 @@ GOLDEN = Weather('#6f9cc4', '#cfd0c4', '#ffd8a0', '#ffe6c4', '#d8aca4', '#5588a0
 OVERCAST = Weather('#98a4b0', '#bcc4ca', '#d8dcdc', '#ccd2d6', '#9ca6b0', '#76888f', '#77838a', '#e4e4dc', cover=0.8)
 STORM = Weather('#06141a', '#0e2c34', '#1f5058', '#1c464e', '#081a20', '#0a2228', '#06161a', '#2a6a6c', cover=0.7)
 NIGHT = Weather('#0a1226', '#15264a', '#2c4670', '#2a4068', '#111c36', '#0e1a34', '#0a1224', '#3c5884', cover=0.6)
-DUSK = Weather('#1c2650', '#5a4c84', '#f09a78', '#e8907c', '#5c4670', '#2c3a64', '#2c2c50', '#ffb070', 0, 1.6, -0.3,
+DUSK = Weather('#1c2650', '#5a4c84', '#f09a78', '#e8907c', '#5c4670', '#2c3a64', '#2c2c50', '#ffb070', 4, 1.8, -0.3,
                stars=True)
 
 
@@ -52,7 +52,8 @@ def panorama(weather):
         sky = mix(sky, rgb('#fff8dc'), np.maximum(ramp(sun_distance, 1.9, 1.6), 0.8 * np.exp(-sun_distance / 4.5)))
 
     waves = noise(shape, 7, 0.6, 4)
-    sea = mix(mix(horizon, rgb(weather.sea), 0.6), rgb(weather.sea), ramp(height, 0, -5)) * (1 + 0.03 * waves)[..., None]
+    sea = mix(mix(horizon, rgb(weather.sea), 0.6), rgb(weather.sea), ramp(height, 0, -5))
+    sea *= (1 + 0.03 * waves)[..., None]
     sea = mix(sea, glow, np.exp(-(from_sun / (3 - height * 0.7).clip(1)) ** 2) * (0.45 + 0.55 * ramp(waves, -0.3, 0.9)))
     view = mix(sea, sky, ramp(height, -0.06, 0.06))
     for seed, haze, peak, shore in ((6, 0.5, 2.6, -0.1), (9, 0.15, 2.0, -0.8)):
@@ -65,13 +66,20 @@ def panorama(weather):
 
 
 def shimmer():
-    bands = ramp(noise(256, 14, 1.2, 1), 0.2, 2.2) * 0.45 + ramp(noise(256, 30, 16, 2), -2, 2) * 0.35 + 0.22
-    return image(bands[..., None] ** [1.5, 0.85, 0.8])
+    rays = ramp(noise(256, 1.6, 26, 1), 0.0, 2.6) * 0.35 + ramp(noise(256, 16, 30, 2), -2, 2) * 0.25 + 0.3
+    sparks = ramp(noise(256, 1.1, 1.2, 3), 2.7, 3.4)
+    return image((rays + sparks)[..., None] ** [2.0, 0.8, 0.65])
 
 
 def rain():
-    return image((ramp(noise(512, 0.55, 14, 1), 1.9, 3.6) * 0.5)[..., None] * rgb('#a8c0e8'))
+    return image((ramp(noise(512, 0.55, 14, 1), 1.5, 3.4) * 0.55)[..., None] * rgb('#a8c0e8'))
 
 
 def grass():
     return image(0.86 + 0.035 * noise(512, 22, 22, 1) + 0.025 * noise(512, 1.2, 1.2, 2))
+
+
+def sunbeam():
+    y, x = np.mgrid[1:0:128j, 0:1:128j]
+    streaks = 0.75 + 0.16 * noise((1, 128), 4, 1, 1)
+    return image(streaks * ramp(x, 0, 0.25) * ramp(x, 1, 0.75) * ramp(y, 0, 0.12) * ramp(y, 1.0, 0.15))

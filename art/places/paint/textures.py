@@ -47,6 +47,10 @@ def grain():
     return image(0.92 + _figure(512))
 
 
+def brush_marks():
+    return image(0.97 + 0.3 * _figure(256))
+
+
 def floorboards():
     tone, joint = _cells(1024, 2, 16, 0.375)
     y, x = np.mgrid[:1024, :1024]
@@ -62,7 +66,7 @@ def matchboard():
 
 
 def weave():
-    return image(0.93 + 0.018 * noise(128, 5, 0.5, 4) + 0.018 * noise(128, 0.5, 5, 5))
+    return image(0.95 + 0.011 * noise(128, 5, 0.5, 4) + 0.011 * noise(128, 0.5, 5, 5))
 
 
 def pleats():
@@ -133,5 +137,5 @@ def aged(picture, stained):
     if stained:
         shape, scale = pixels.shape[:2], len(pixels) / 512
         damp = noise(shape, 16 * scale, 60 * scale, 13) + 0.35 * noise(shape, 4 * scale, 9 * scale, 14)
-        pixels = pixels * mix(np.ones(3), rgb('#e9e6df'), ramp(damp, -0.5, 2.2))
+        pixels = pixels * mix(np.ones(3), rgb('#efede8'), ramp(damp, -0.5, 2.2))
     return image(pixels)

@@ -245,6 +245,7 @@ class Builder:
     def cushion(self, size, place, paint, radius=0.05, **turns):
         """A soft box standing on `place`."""
         height = size[2]
+        radius = min(radius, min(size[:2]) * 0.3)
         r = min(radius, height * 0.45)
         profile = [(r * 0.7, 0), (0, r * 0.8), (0, height - r), (r * 0.35, height - r * 0.35),
                    (r * 1.3, height - r * 0.05), (None, height + r * 0.15)]

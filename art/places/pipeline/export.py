@@ -2,7 +2,7 @@
 import sys
 from pathlib import Path
 
-from pipeline import gltf, lightmap
+from pipeline import gltf, lightmap, occlusion
 
 
 def export(builder):
@@ -19,4 +19,7 @@ def export(builder):
         triangles = sum(len(patch.triangles) for mesh in meshes for patch in mesh)
         draws = sum(len({patch.paint.material for patch in mesh}) for mesh in meshes)
         print(f'{name}: {image.width}x{image.height}, {triangles} triangles, {draws} draw calls', flush=True)
+    for node in builder.root.walk():
+        if node.moves or not builder.stages:
+            occlusion.shade_corners(node)
     gltf.write(builder, lightmaps, models / f'{builder.name}.glb')

@@ -13,6 +13,7 @@ from pipeline.packing import pack
 
 RANGE = 3.0  # The brightest light that a texel can hold.
 BORDER = 2  # Texels round each patch, so that filtering never reads a neighbour.
+CRACK_LIGHT = 0.3  # The share of the ambient light that reaches even a closed gap, which would otherwise be black.
 PROBE_SUN_SHARE = 0.25  # A probe in a sunbeam must not light up everything near it.
 CACHE = Path(__file__).resolve().parents[3] / 'build' / 'bake-cache'
 
@@ -61,7 +62,7 @@ def _kernel(length, radius, wraps):
     distance = abs(np.arange(-BORDER, length + BORDER)[:, None] - np.arange(length))
     if wraps:
         distance = np.minimum(distance % length, -distance % length)
-    return np.exp(-0.5 * (distance / radius) ** 2) + 1e-3 * np.exp(-np.minimum(distance, 200) * 1.0)
+    return np.exp(-0.5 * (distance / radius) ** 2) + 1e-3 * np.exp(-np.minimum(distance, 200))
 
 
 def _blur(values, weights, radius, wraps):
@@ -89,7 +90,7 @@ def _patch_light(passes, ambient, wraps):
         return None
     # Texels under a neighbour are black; they take the light of the open texels beside them instead.
     weights = drawn * ((buried < 0.15) + 1e-5 * np.exp(-12 * buried))
-    bounce = passes['soft'] + ambient * np.clip(1 - near, 0, 1)[..., None] ** 1.5
+    bounce = passes['soft'] + ambient * (CRACK_LIGHT + (1 - CRACK_LIGHT) * np.clip(1 - near, 0, 1)[..., None] ** 2)
     soft = _denoise(bounce, weights, 1.3, wraps) + _denoise(passes['lamps'], weights, 0.95, wraps)
     return soft, _blur(passes['sun'], weights, 0.7, wraps)
 
