@@ -68,7 +68,7 @@ def hall(b, mood):
             b.put(things.book_stack, (0.3, 0.1, rooms.BOOK_LEVELS[3]), 2)
             b.put(things.vase, (-0.2, 0.12, rooms.BOOK_LEVELS[4]), 0.24, SEA)
         b.put(neglect.litter, (2.3, 3.4), PAGES, 0.6)
-        for place in (HALL.east(plan.BEDROOM_DOOR_Y, 2.46), HALL.west(2.0, 2.2), HALL.south(4.45, 2.2)):
+        for place in (HALL.east(plan.BEDROOM_DOOR_Y, 2.46), HALL.north(0.3, 2.2), HALL.south(4.45, 2.2)):
             b.put(lamps.emergency_lamp, place, RED_POWER * wrong)
         if wrong:
             for x, y, turn in ((1.6, 2.0, 30), (5.3, 2.2, -70), (5.5, 3.3, 140)):
@@ -253,7 +253,7 @@ def props():
         devices.battery(b)
     with b.at(*rooms.MIRROR):
         b.point('MirrorPoint', (0, -0.024))
-    plan.doors(b)
+    plan.doors(b, '#bca490')
     b.point('PlayerStart', (3.5, 0.9))
     return b
 

@@ -150,7 +150,7 @@ def bedroom(b):
         with b.at(*rooms.BED):
             furniture.bedding(b)
             b.put(things.framed, (0, 0, 1.85), (0.84, 0.56), prints.seascape, OAK)
-            with b.usable('BedroomSuitcase', (0.25, -1.55, 0.575, 38)):
+            with b.usable('BedroomSuitcase', (0.2, -1.5, 0.573, 38)):
                 things.suitcase(b)
         with b.usable('Closet', rooms.CLOSET, hint=(0, -0.5, -0.7)):
             furniture.wardrobe(b, painted(SAGE))
@@ -267,7 +267,10 @@ def kitchen(b):
                 b.put(things.basket, (x, 0, 0.12), 0.15, 0.22)
         b.put(things.dial, KITCHEN.west(1.2, 2.05), 0.14, prints.stopped_clock, plain(TERRACOTTA))
         b.put(things.framed, KITCHEN.west(4.15, 1.85), (0.3, 0.39), prints.botanical, OAK)
-        b.put(things.framed, KITCHEN.south(-5.85, 1.95), (0.56, 0.42), prints.sailing_boat, OAK)
+        b.put(lamps.sconce, KITCHEN.south(-6.2, 1.9), 12)
+        b.put(furniture.crate, (-8.5, 0.32), (0.6, 0.44, 0.42))
+        b.put(things.basket, (-8.5, 0.32, 0.42), 0.17, 0.2)
+        b.put(fixtures.milk_churn, (-6.38, 0.26))
         b.put(fixtures.towel_rail, KITCHEN.east(3.0, 1.15), 0.5)
         b.put(things.towel, KITCHEN.east(3.0, 1.15, 0.075), 0.3, 0.42, TERRACOTTA)
 
@@ -298,7 +301,7 @@ def main():
         furnish(b)
     sunbeams(b)
     rooms.garden(b, EVENING, skies.GOLDEN)
-    plan.doors(b)
+    plan.doors(b, '#dcae78')
     plan.portals(b)
     for name, (x, y, turn) in POINTS.items():
         b.point(name, (x, y, 0, turn))

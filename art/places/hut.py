@@ -35,7 +35,7 @@ def desk(b):
                 things.open_book(b, prints.log_pages)
             with b.usable('Thermos', (0.98, -0.14, 0, -20)):
                 things.thermos(b)
-            b.put(lamps.desk_lamp, (-1.0, 0.2, 0, 50), 7)
+            b.put(lamps.desk_lamp, (-1.0, 0.2, 0, 50), 4)
             b.put(devices.microphone, (0.6, -0.1))
             b.put(devices.headphones, (0.22, -0.3, 0, -20))
             b.put(things.mug, (0.78, -0.26), CREAM)
@@ -43,7 +43,7 @@ def desk(b):
             devices.cable(b, [(0.6, -0.06, 0.006), (0.66, 0.1, 0.006), (0.55, 0.2, 0.006), (0.46, 0.16, 0.05)],
                           radius=0.005)
             b.panel_lamp((0.1, -0.14, 0.26), (0.5, 0.08), devices.GREEN, 0.5, tilt=-70)
-            b.lamp((-0.75, -0.2, 0.75), '#ffb868', 16, 0.15)
+            b.lamp((-0.75, -0.2, 0.75), '#ffb060', 20, 0.15)
 
 
 def rack(b):
@@ -89,10 +89,11 @@ def walls(b):
     with b.usable('HutPhoto', HUT.north(1.55, 1.6), hint=(0, -0.2, 0.05)):
         things.framed(b, (0.28, 0.35), prints.keeper_photo, OAK, -2)
     b.put(things.dial, HUT.north(-1.5, 1.95), 0.14, prints.stopped_clock, IRON)
-    b.put(things.framed, HUT.east(1.0, 1.65), (0.96, 0.72), prints.sea_chart)
+    b.put(things.framed, HUT.south(-0.45, 1.42), (0.8, 0.6), prints.sea_chart)
     b.put(furniture.coat_pegs, HUT.south(1.15, 1.75), (MUSTARD,))
+    b.put(things.life_ring, HUT.east(1.05, 1.65))
     b.put(things.boots, HUT.south(1.75, out=0.14), MOSS)
-    with b.at(*HUT.south(-0.45, 1.55)):
+    with b.at(*HUT.south(-0.45, 2.0)):
         furniture.wall_shelf(b, 1.3, OAK)
         b.put(things.books, (-0.6, -0.19), 0.55)
         b.put(things.jar, (0.2, -0.1), 0.15, SEA)
@@ -111,7 +112,7 @@ def night(b):
     with b.stage('Night', (0.06, 0.1, 0.22), detail=0.25):
         b.sun(70, 40, MOONLIGHT, 0.5, 20)
         b.put(outdoors.headland, (8, 0), 44, 22)
-        b.put(cottage.cottage, (15, 0.3, 0, -80))
+        b.put(cottage.cottage, (15, 0.3, 0, -80), lived_in=False)
         with b.at(15, 0.3, 0, -80):
             b.put(shell.frosted_pane, (), cottage.WINDOW, '#ffc878')
             b.box((0.06, 0.03, 2.3), (0, 0.1), IRON)

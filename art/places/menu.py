@@ -32,7 +32,7 @@ def parlour(b):
         b.put(things.framed, (0.25, 0, 1.85), (0.5, 0.375), prints.sailing_boat)
         b.put(furniture.cabinet, (1.6,), (1.3, 0.4, 1.05), 2, (1, 1, 1), OAK)
         b.put(lamps.table_lamp, (1.85, -0.24, 1.05), SEA, 12)
-    b.lamp((-0.6, 1.4, 2.2), '#ffb870', 26, 0.15)
+    b.lamp((-0.6, 1.4, 2.2), '#ffa850', 44, 0.15)
     b.panel_lamp((-0.3, -0.25, 2.0), (0.8, 0.3), lamps.WARM, 7, tilt=62)
     b.probe(*NYRA, 1.45)
 
@@ -56,7 +56,7 @@ def main():
     outdoors.sky(b, skies.DUSK)
     with b.stage('Cottage', DUSK_AMBIENT):
         b.sun(50, 8, '#ff9a68', 2.2, 8)
-        cottage.cottage(b)
+        cottage.cottage(b, lived_in=True)
         parlour(b)
         front_garden(b)
         b.put(outdoors.headland, (0, 1.5), 19, 15)

@@ -46,11 +46,11 @@ DOORS = {
 }
 
 
-def doors(b):
+def doors(b, colour):
     for name, (x, y, jamb) in DOORS.items():
         side = 1 if jamb == 'north' else -1
         with b.group('Door' + name, (x, y + side * DOOR_WIDTH / 2, 0, side * 90), moves=True):
-            door_leaf(b, wood('#dcae78'))
+            door_leaf(b, wood(colour))
 
 
 def portals(b, names=tuple(DOORS)):

@@ -14,7 +14,9 @@ DOOR_X = 2.3
 STONE, SLATE = plain('#8d8880'), plain('#4c5260')
 
 
-def cottage(b):
+def cottage(b, lived_in):
+    """An empty house has no light in its porch or attic."""
+    glass = glow('#f0b468' if lived_in else '#18243c')
     width = EAST - WEST
     with b.at(MIDDLE):
         shell.pierced_wall(b, width, 0, EAVES, [(-MIDDLE, WINDOW)], SIDING)
@@ -27,11 +29,13 @@ def cottage(b):
             b.box((0.15, 0.15, EAVES), (side * (width / 2 - 0.04), 0.035), TRIM)
         _roof(b, width)
         b.lathe([(0.33, 0), (0.33, 0.04), (0.25, 0.04), (0.25, 0)], (0, 0, 3.5), TRIM, 16, tilt=90)
-        b.disc(0.26, (0, -0.01, 3.5), glow('#e8a860'))
+        b.disc(0.26, (0, -0.01, 3.5), glass)
         for roll in (0, 90):
             b.card((0.52, 0.03), (0, -0.02 - roll / 9000, 3.5), TRIM, roll=roll)
     _window_trim(b)
-    b.put(_porch, (DOOR_X,))
+    b.put(_porch, (DOOR_X,), glass)
+    if lived_in:
+        b.lamp((DOOR_X - 0.82, -0.3, 1.95), '#ffc070', 14)
 
 
 def _roof(b, width):
@@ -56,17 +60,16 @@ def _window_trim(b):
                 b.box((0.32, 0.014, 0.075), (0, -0.012, z), painted(SEA), tilt=14)
 
 
-def _porch(b):
+def _porch(b, glass):
     shell.casing(b, shell.Opening('door', 'south', 0), 0.02)
     with b.at(shell.DOOR_WIDTH / 2, -0.005):
-        shell.door_leaf(b, painted(SEA), glow('#f4bc74'))
+        shell.door_leaf(b, painted(SEA), glass)
     for depth, height in ((0.9, 0.17), (0.55, 0.34)):
         b.box((1.1 + depth * 0.6, depth, height), (0, -depth / 2 - 0.04, GROUND), STONE, 0.025)
     with b.at(-0.82, -0.16, 1.9):
-        b.lathe([(0.045, 0), (0.07, 0.17)], (), glow('#ffd894'), 6)
+        b.lathe([(0.045, 0), (0.07, 0.17)], (), glass, 6)
         b.lathe([(0, 0.17), (0.1, 0.17), (0.01, 0.25)], (), IRON, 6)
         b.tube([(0, 0, 0.24), (0, 0.04, 0.3), (0, 0.16, 0.28)], 0.009, IRON, 4)
-        b.lamp((0, -0.08, 0.05), '#ffc070', 22)
 
 
 def flower_box(b):

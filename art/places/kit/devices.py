@@ -11,7 +11,7 @@ from pipeline import shapes
 CASE, FASCIA = plain('#6f7f78'), plain('#c9c6b4')
 GREEN, AMBER, CYAN = '#8af0a0', '#ffc060', '#8ae8f0'
 SHIMMER = Paint(Material('Shimmer', skies.shimmer, two_sided=True, blend=True,
-                         extras={'unlit': True, 'additive': True, 'scroll': [0.0, 0.25]}))
+                         extras={'unlit': True, 'additive': True, 'scroll': [0.0, 0.25]}), '#c8c8c8')
 
 
 def radio(b):
@@ -56,8 +56,9 @@ def ventilation(b, opening):
         b.loft((width, height), 0.004, [(0, 0), (0, -0.15), (None, -0.15)], (), plain('#4a3a30'), 1, tilt=90)
         for x in np.linspace(-width / 2, width / 2, 12)[1:-1]:
             b.box((0.009, 0.01, height), (x, -0.01, -height / 2), BRASS)
-        for side in (-1, 1):
-            b.put(reel, (side * 0.15, 0.12, 0.02), 0.125)
+        for number, x in enumerate((-0.15, 0.15), 1):
+            with b.group(f'VentilationReel{number}', (x, 0.12, 0.02), moves=True):
+                reel(b, 0.125)
         b.tube([(x, 0.1, z) for x, z in ((-0.2, -0.09), (-0.06, -0.16), (0.06, -0.16), (0.2, -0.09))], 0.005,
                plain('#8a4a28'), 3)
 

@@ -125,3 +125,8 @@ def toilet(b):
 def towel_rail(b, width):
     b.tube([(-width / 2, 0, 0), (-width / 2 + 0.01, -0.075, 0), (width / 2 - 0.01, -0.075, 0), (width / 2, 0, 0)],
            0.01, BRASS)
+
+
+def milk_churn(b):
+    b.lathe([(0.16, 0), (0.16, 0.38), (0.09, 0.5), (0.09, 0.56), (0.115, 0.58), (0, 0.62)], (), STEEL)
+    b.solid((0.3, 0.3, 0.62))

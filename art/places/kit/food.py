@@ -49,7 +49,13 @@ def knife(b):
 
 
 def loaf(b):
-    with b.at(scale=(1.7, 1, 1)):
-        b.lathe([(0.06, 0), (0.07, 0.025), (0.055, 0.06), (0.025, 0.078), (0, 0.08)], (), plain('#cc8c48'))
-    for x in (-0.045, 0, 0.045):
-        b.ball(0.03, (x, 0, 0.073 - abs(x) * 0.12, 20), plain('#f0d8a4'), 6, scale=(0.3, 1.2, 0.3))
+    """Its slashes are every other ring, painted paler."""
+    lengths = np.linspace(-0.13, 0.13, 11)
+    radii = 0.062 * (1 - (lengths / 0.13).round(6) ** 2) ** 0.35
+    crust = [np.insert(shapes.circle(8) * radius * [1, 0.8], 0, x, axis=1) for radius, x in zip(radii, lengths)]
+
+    def slashed(points):
+        slashes = (points[:, 2] > 0.04) & (np.cos(points[:, 0] / 0.026 * np.pi) > 0)
+        return mix(np.array([0.72, 0.42, 0.2]), np.ones(3), slashes)
+
+    b.surface(crust, (0, 0, 0.03), plain('#f0d8a4'), shade=slashed)

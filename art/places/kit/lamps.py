@@ -3,7 +3,7 @@ from paint.materials import SHADE, Paint, glow, plain, thin
 from paint.palette import BRASS, IRON, STEEL, WALNUT
 from pipeline import shapes
 
-WARM, RED = '#ffd6a0', '#ff3a24'
+WARM, RED = '#ffd6a0', '#ff2c18'
 
 
 def _shade(b, radius, height, place, power, taper=0.62):
@@ -45,13 +45,14 @@ def emergency_lamp(b, power=0):
     with b.at(tilt=90):
         b.cylinder(0.095, 0.035, (), IRON)
         b.lathe([(0.07, 0.035), (0.062, 0.085), (0.035, 0.115), (0, 0.125)], (),
-                glow('#ff5a3c') if power else plain('#7a3028'), shade=lambda p: 0.35 + p[:, 2] * 5.5)
+                glow('#ffd0a8') if power else plain('#d85848'),
+                shade=lambda p: (p[:, 2:] / 0.125) ** [0.2, 1.8, 2.2])
         for turn in (0, 90):
             with b.at(turn=turn):
                 b.tube([(-0.08, 0, 0.03), (-0.065, 0, 0.1), (0, 0, 0.135), (0.065, 0, 0.1), (0.08, 0, 0.03)], 0.005,
                        IRON, 3)
     if power:
-        b.lamp((0, -0.3), RED, power, 0.08)
+        b.lamp((0, -0.42, -0.1), RED, power, 0.08)
 
 
 def desk_lamp(b, power=0):

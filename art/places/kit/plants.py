@@ -64,6 +64,8 @@ def geranium(b):
             height = 0.32 - index * 0.025
             b.tube([(0, 0, 0), (0, 0, height)], 0.004, LEAF, 3)
             b.put(blossom, (0, 0, height), '#e8503e')
+    b.tube([(0, 0, 0.15), (0, -0.06, 0.4), (0, -0.1, 0.47)], 0.004, LEAF, 3)
+    b.lathe([(0, 0), (0.015, 0.016), (0, 0.05)], (0, -0.1, 0.465), plain('#e88878'), 5, tilt=30)
 
 
 def flowers(b, vase_colour, colour):

@@ -12,7 +12,7 @@ WALL = 0.2  # Thickness. Each room builds its own half of a doorway.
 DOOR_WIDTH, DOOR_HEIGHT = 1.1, 2.12
 CASING = 0.09
 SUNBEAM = Paint(Material('Sunbeam', skies.sunbeam, two_sided=True, blend=True,
-                         extras={'unlit': True, 'additive': True}), '#80603a')
+                         extras={'unlit': True, 'additive': True}), '#46351f')
 SIDES = ('north', 'east', 'south', 'west')
 
 

@@ -44,16 +44,17 @@ def framed(b, size, picture, paint=WALNUT, roll=0.0):
 
 def standing_photo(b):
     with b.at(tilt=-12):
-        b.put(framed, (0, 0, 0.148), (0.19, 0.24), prints.keeper_photo, BRASS)
+        b.put(framed, (0, 0, 0.148), (0.19, 0.24), prints.summer_photo, BRASS)
         b.box((0.23, 0.006, 0.28), (0, 0.003, 0.005), IRON)
     b.box((0.05, 0.008, 0.2), (0, 0.12), IRON, tilt=20)
 
 
 def dial(b, radius, picture, paint, depth=0.04):
     """A round case on the origin, looking along -Y."""
+    sides = 22 if radius > 0.1 else 12
     b.lathe([(radius * 1.16, 0), (radius * 1.16, depth * 0.8), (radius * 1.08, depth), (radius * 0.98, depth * 0.8)],
-            (), paint, 14, tilt=90)
-    b.disc(radius, (0, -depth * 0.8), printed(picture), 14)
+            (), paint, sides, tilt=90)
+    b.disc(radius, (0, -depth * 0.8), printed(picture), sides)
 
 
 def barometer(b):
@@ -68,7 +69,7 @@ def barometer(b):
 def alarm_clock(b):
     with b.at(0, 0.03, 0.11):
         dial(b, 0.075, prints.stopped_clock, plain(TERRACOTTA), 0.06)
-        b.disc(0.087, (0, 0, 0, 180), BRASS, 14)
+        b.disc(0.087, (0, 0, 0, 180), BRASS, 12)
         for side in (-1, 1):
             with b.at(0, -0.03, roll=side * 32):
                 b.lathe([(0.04, 0.09), (0.03, 0.115), (0, 0.125)], (), BRASS, 8)
@@ -164,20 +165,19 @@ def letters(b):
 
 
 def suitcase(b):
-    """Open, and packed."""
-    leather = plain('#9a5a38')
-    tray = [(0.01, 0), (0, 0.02), (0, 0.13), (0.015, 0.13), (0.015, 0.03), (None, 0.03)]
-    b.loft((0.66, 0.42), 0.05, tray, (), leather)
-    with b.at(0, 0.21, 0.13, tilt=76), b.at(0, 0.21, -0.05):
-        b.loft((0.66, 0.42), 0.05, [(None, 0), (0.015, 0), (0, 0.02), (0, 0.06), (0.015, 0.06), (0.015, 0.02)], (),
-               leather)
-        b.card((0.63, 0.39), (0, 0, 0.022), cloth('#d8c49c'), tilt=-90)
-        b.put(paper, (0.15, 0.02, 0.024, 10), (0.15, 0.11), prints.sailing_boat)
-    for x, z, colour in ((-0.155, 0.07, SEA), (0.155, 0.06, CREAM), (-0.15, 0.125, MUSTARD), (0.15, 0.115, PLUM)):
-        b.cushion((0.28, 0.36 - z * 0.5, 0.055), (x, 0, z), cloth(colour), 0.025)
-    b.tube([(-0.07, -0.21, 0.08), (-0.055, -0.25, 0.07), (0.055, -0.25, 0.07), (0.07, -0.21, 0.08)], 0.01, WALNUT)
-    for x in (-0.2, 0.2):
-        b.box((0.04, 0.01, 0.04), (x, -0.213, 0.085), BRASS)
+    """Packed so full that it bulges, with a cuff caught under its lid."""
+    leather, strap = plain('#b06a3c'), plain('#5a3624')
+    b.loft((0.68, 0.44), 0.06, [(0.02, 0), (0, 0.025), (0, 0.125)], (), leather)
+    b.loft((0.692, 0.452), 0.065, [(0.006, 0.12), (0, 0.125), (0, 0.14), (0.006, 0.145)], (), strap)
+    b.loft((0.68, 0.44), 0.06, [(0, 0.14), (0, 0.19), (0.02, 0.215), (0.07, 0.23), (None, 0.232)], (), leather)
+    over = [(0.229, 0), (0.229, 0.195), (0.205, 0.222), (0.15, 0.238)]
+    for x in (-0.19, 0.19):
+        b.prism(over + [(-y, z) for y, z in over[::-1]], 0.04, (x, 0, 0, 90), strap)
+        b.box((0.056, 0.01, 0.05), (x, -0.232, 0.11), BRASS)
+    b.tube([(-0.07, -0.22, 0.1), (-0.055, -0.27, 0.085), (0.055, -0.27, 0.085), (0.07, -0.22, 0.1)], 0.012, strap)
+    b.put(paper, (-0.04, -0.03, 0.232, 12), (0.17, 0.125), prints.sailing_boat)
+    b.put(paper, (0.09, 0.085, 0.232, -16), (0.11, 0.07), prints.envelope)
+    b.box((0.012, 0.11, 0.11), (-0.372, -0.05, 0.03), cloth(PLUM), roll=14)
 
 
 def music_box(b):
@@ -194,12 +194,18 @@ def music_box(b):
 
 
 def toy_boat(b):
-    with b.at(scale=(1, 0.42, 1)):
-        b.lathe([(0.08, 0), (0.13, 0.03), (0.145, 0.06)], (), plain('#c8482f'))
-        b.disc(0.145, (0, 0, 0.06), PINE, 10, tilt=-90)
-    b.tube([(0.01, 0, 0.06), (0.01, 0, 0.3)], 0.005, OAK, 4)
-    b.prism([(-0.12, 0.085), (0.003, 0.085), (0.003, 0.29)], 0.003, (), CHINA)
-    b.prism([(0.018, 0.085), (0.12, 0.075), (0.018, 0.25)], 0.003, (), plain(MUSTARD))
+    """The mail boat, with its list to port."""
+    with b.at(tilt=7):
+        with b.at(scale=(1, 0.4, 1)):
+            b.lathe([(0.11, 0), (0.16, 0.03), (0.18, 0.07)], (), plain('#c8482f'), 12)
+            b.disc(0.18, (0, 0, 0.07), PINE, 12, tilt=-90)
+        b.box((0.15, 0.08, 0.05), (-0.02, 0, 0.07), CHINA)
+        b.box((0.06, 0.07, 0.04), (0.02, 0, 0.12), CHINA)
+        b.cylinder(0.02, 0.07, (-0.05, 0, 0.12), plain(MUSTARD), 8)
+        b.cylinder(0.021, 0.018, (-0.05, 0, 0.19), IRON, 8)
+        b.tube([(0.11, 0, 0.07), (0.11, 0, 0.24)], 0.004, OAK, 4)
+        for x in (-0.065, -0.02, 0.025):
+            b.disc(0.011, (x, -0.042, 0.097), IRON, 6)
 
 
 def toothbrushes(b):
@@ -229,6 +235,13 @@ def thermos(b):
     b.lathe([(0.054, 0), (0.054, 0.025)], (), STEEL)
     b.lathe([(0.046, 0.235), (0.042, 0.31), (0, 0.315)], (), STEEL)
     b.tube([(0.05, 0, 0.2), (0.09, 0, 0.19), (0.09, 0, 0.08), (0.05, 0, 0.07)], 0.007, IRON, 4)
+
+
+def life_ring(b):
+    """Hangs on a wall, centred on the origin."""
+    ring = shapes.tube_rings([(x * 0.25, -0.055, z * 0.25) for x, z in shapes.circle(16)], 0.055, 6)
+    for eighth in range(8):
+        b.surface(ring[eighth * 2:eighth * 2 + 3], (), plain((CREAM, '#d0583a')[eighth % 2]))
 
 
 def open_book(b, picture):

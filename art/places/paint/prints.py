@@ -143,6 +143,19 @@ def keeper_photo(c):
     c.line([(0, 0), (100, 0), (100, 125), (0, 125), (0, 0)], PAGE, 10)
 
 
+@picture(192, 240, PAGE, 0.02)
+def summer_photo(c):
+    c.sky(0, 76, '#8fb0b4', '#f2e2bc')
+    c.sky(76, 125, '#6c97a0', SEA)
+    c.shape([(0, 84), (30, 78), (70, 82), (100, 100), (100, 125), (0, 125)], '#8c9c5c')
+    c.mast(70, 86, 68, '#6a4438')
+    c.shape([(18, 92), (18, 72), (34, 58), (50, 72), (50, 92)], '#a8503c')
+    c.line([(15, 74), (34, 57), (53, 74)], PAGE, 2.5)
+    c.rect(24, 76, 33, 85, PAGE)
+    c.rect(39, 77, 46, 92, SEA)
+    c.line([(0, 0), (100, 0), (100, 125), (0, 125), (0, 0)], PAGE, 10)
+
+
 def _ticks(c, angles, inner, outer, width):
     for angle in angles:
         c.line([polar(50, 50, inner, angle), polar(50, 50, outer, angle)], INK, width)
@@ -212,7 +225,7 @@ def calendar(c):
     c.sky(40, 54, '#6c97a0', SEA)
     c.text(50, 63, '6', 12, TERRACOTTA)
     for day in range(1, 31):
-        x, y = 11 + (day + 1) % 7 * 13, 78 + (day + 1) // 7 * 13.5
+        x, y = 11 + (day + 2) % 7 * 13, 78 + (day + 2) // 7 * 13.5
         c.text(x, y, day, 6.5)
         if day < 21:
             c.line([(x - 4, y + 4), (x + 4, y - 4)], SEA, 0.8)
@@ -249,7 +262,7 @@ def log_pages(c):
     for row, y in enumerate(range(8, 66, 6)):
         for left in (3, 53):
             c.line([(left, y + 2.4), (left + 44, y + 2.4)], '#b4bcc0', 0.25)
-            if left == 3 or row < 5:
+            if left == 3 or row < 2:
                 c.text(left + 5, y, '21:14', 3.2, '#a8402e')
                 c.scribble(left + 12, y, left + 44, y + 1, 3.6)
 

@@ -237,8 +237,9 @@ class Builder:
         """A lathe with a rounded rectangle for a section, from (inset, z) points. An inset of None closes it."""
         rings = []
         for inset, z in profile:
-            section = shapes.rounded_rectangle(size[0] - 2 * (inset or 0), size[1] - 2 * (inset or 0),
-                                               max(radius - (inset or 0), radius * 0.4), steps)
+            width, depth = np.subtract(size, 2 * (inset or 0))
+            corner = min(max(radius - (inset or 0), radius * 0.4), width * 0.48, depth * 0.48)
+            section = shapes.rounded_rectangle(width, depth, corner, steps)
             rings.append(np.insert(section * (inset is not None), 2, z, axis=1))
         self.surface(rings, place, paint, creased=True, **options)
 

@@ -5,7 +5,7 @@ import bpy
 import numpy as np
 from mathutils import Matrix
 
-SAMPLES = {'contact': 24, 'sun': 12, 'soft': int(os.environ.get('BAKE_SAMPLES', 128))}
+SAMPLES = {'contact': 24, 'sun': 12, 'soft': int(os.environ.get('BAKE_SAMPLES', 96))}
 THREADS = int(os.environ.get('BAKE_THREADS', 0))  # 0 uses every core.
 CONTACT_DISTANCE = 0.6  # Metres within which a neighbour shades the ambient light.
 
@@ -17,7 +17,7 @@ def _reset():
     scene.render.threads_mode = 'FIXED' if THREADS else 'AUTO'
     scene.render.threads = max(THREADS, 1)
     scene.cycles.use_denoising = scene.cycles.use_adaptive_sampling = False
-    scene.cycles.sample_clamp_indirect = 4
+    scene.cycles.sample_clamp_indirect = 3
     return scene
 
 

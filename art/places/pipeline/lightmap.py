@@ -82,6 +82,12 @@ def _denoise(values, weights, radius, wraps):
     return result
 
 
+def _without_sparks(values, weights, wraps):
+    """One ray that finds a lamp's hot spot would otherwise be blurred into a blotch."""
+    nearby = _blur(values, weights, 2.5, wraps)[BORDER:-BORDER, BORDER:-BORDER]
+    return np.minimum(values, nearby * 1.8)
+
+
 def _patch_light(passes, ambient, wraps):
     """A patch's (soft, sun) light with borders, or None if it is buried inside other shapes."""
     buried, near = passes['contact'][..., 0], passes['contact'][..., 1]
@@ -90,7 +96,8 @@ def _patch_light(passes, ambient, wraps):
         return None
     # Texels under a neighbour are black; they take the light of the open texels beside them instead.
     weights = drawn * ((buried < 0.15) + 1e-5 * np.exp(-12 * buried))
-    bounce = passes['soft'] + ambient * (CRACK_LIGHT + (1 - CRACK_LIGHT) * np.clip(1 - near, 0, 1)[..., None] ** 2)
+    openness = CRACK_LIGHT + (1 - CRACK_LIGHT) * np.clip(1 - near, 0, 1) ** 2
+    bounce = _without_sparks(passes['soft'], weights, wraps) + ambient * openness[..., None]
     soft = _denoise(bounce, weights, 1.3, wraps) + _denoise(passes['lamps'], weights, 0.95, wraps)
     return soft, _blur(passes['sun'], weights, 0.7, wraps)
 
