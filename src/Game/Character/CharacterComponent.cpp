@@ -30,4 +30,19 @@ void CharacterComponent::Initialize(Input::IInputService& inputService, Common::
         [this](float volume) { _playDialogSoundsAudioSource->SetVolume(volume); });
 }
 
+void CharacterComponent::AttachTo(SceneObject& point, SceneObject& observed) const {
+    _movement->Controller().SetEnabled(false);
+    Object().SetParent(&point);
+    Object().SetLocalPosition(Zero);
+    _movement->LockMovement();
+    _firstPersonCamera->StartObserve(observed);
+    _movement->Controller().SetEnabled(true);
+}
+
+void CharacterComponent::Detach() const {
+    Object().SetParent(nullptr);
+    _movement->UnlockMovement();
+    _firstPersonCamera->StopObserve();
+}
+
 }  // namespace Orvane::Character

@@ -17,6 +17,11 @@ public:
     CharacterMovement& Movement() const { return *_movement; }
     Character::FirstPersonCamera& FirstPersonCamera() const { return *_firstPersonCamera; }
 
+    /// Holds the player on a point, watching something, with the cursor shown.
+    void AttachTo(Engine::SceneObject& point, Engine::SceneObject& observed) const;
+    /// Frees the player where they stand.
+    void Detach() const;
+
 private:
     Engine::Ref<Engine::AudioSource> _playDialogSoundsAudioSource;
     Engine::Ref<CharacterMovement> _movement;

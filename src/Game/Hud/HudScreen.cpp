@@ -4,6 +4,7 @@
 #include "Game/Common/TweenExtensions.h"
 #include "Game/Hud/States/PausedState.h"
 #include "Game/Hud/Views/PauseButtonView.h"
+#include "Game/Settings/LocalizedLabels.h"
 
 namespace Orvane::Hud {
 
@@ -38,6 +39,7 @@ void HudScreen::Initialize(Common::Cursor::ICursorService& cursorService, Platfo
                            const Settings::LanguageFontsStorage& languageFontsStorage,
                            Common::AdAvailabilityService& adAvailabilityService) {
     _settings = &systemSettings;
+    _languageFonts = &languageFontsStorage;
     const HudServices services{cursorService,       platform,        systemSettings,
                                inputService,        nicknameService, textPrintingContainer,
                                languageFontsStorage};
@@ -73,6 +75,11 @@ void HudScreen::OnEscape() {
 void HudScreen::SwitchState(HudScreenState state) {
     _stateMachine.SwitchState(_stateFactory->CreateState(state));
     StateChanged.Raise(state);
+}
+
+void HudScreen::SetUpPanel(const SceneObject& panel) {
+    Settings::InitializeLabels(panel, *_settings, *_languageFonts);
+    UpdateHierarchy();
 }
 
 void HudScreen::FadeIn() {

@@ -50,6 +50,14 @@ public:
         return _stateMachine.GetView<T>();
     }
 
+    /// Makes a panel that fills the HUD and belongs to no state: it stays until the caller destroys it.
+    template <class T>
+    T& OpenPanel(const Engine::Template<T>& source) {
+        T& panel = Instantiate(source, {&Object()});
+        SetUpPanel(panel.Object());
+        return panel;
+    }
+
     /// Fades run on scaled time, and a new one does not cancel an old one.
     void FadeIn();
     void FadeOut();
@@ -76,6 +84,7 @@ public:
 
 private:
     void OnEscape();
+    void SetUpPanel(const Engine::SceneObject& panel);
     Engine::Tween<float> Fade(float from, float to) const;
 
     std::string _menuSceneName;
@@ -96,6 +105,7 @@ private:
     Common::InterstitialAdvTimer::Panel _adPanel;
 
     Settings::SettingsModel* _settings = nullptr;
+    const Settings::LanguageFontsStorage* _languageFonts = nullptr;
     std::unique_ptr<HudStateFactory> _stateFactory;
     HudStateMachine _stateMachine;
 };
