@@ -16,16 +16,16 @@ from pipeline.builder import Builder
 from pipeline.export import export
 from plan import BATHROOM, BEDROOM, CORRIDOR, CORRIDOR_Y, DINING, HALL, KITCHEN
 
-GREY_DAY = rooms.Mood(ambient=(0.25, 0.27, 0.31), sky_colour='#dce8f8', sky_strength=52,
+GREY_DAY = rooms.Mood(ambient=(0.3, 0.325, 0.37), sky_colour='#dce8f8', sky_strength=52,
                       sun=(20, 28, '#f0f2f8', 8, 5), pane='#dde4e8')
 # The game dims baked light to 0.65 in these variants.
-WRONG_NIGHT = rooms.Mood(ambient=(0.06, 0.17, 0.2), sky_colour='#58c0c8', sky_strength=13,
+WRONG_NIGHT = rooms.Mood(ambient=(0.06, 0.22, 0.26), sky_colour='#58c0c8', sky_strength=13,
                          sun=(30, 26, '#70d8e0', 3, 2), pane='#2f6a70')
 
 BENCH, TELEPORTER = (2.6, 4.4, 0.82), (5.1, 4.5)
 MONITORS = ((-0.82, 0.16, 0, 14), (0.82, 0.16, 0, -14))
 BREAKER = BEDROOM.east(3.3, 1.45)
-RED_POWER, FLICKER = 42, ('#9fe0dc', 0.45, 4.5)
+RED_POWER, FLICKER = 42, ('#9fe0dc', 0.22, 4.5)
 PAGES = (prints.letter, prints.notice, prints.letter, prints.letter)
 
 
@@ -86,8 +86,8 @@ def bathroom(b, mood):
         b.put(things.bottle, BATHROOM.north(9.3, 1.02, 0.08), 0.18, '#8a6a4a')
         b.put(things.towel, BATHROOM.north(7.7, 1.08, 0.075), 0.3, 0.55, '#b8b4a4')
         b.put(furniture.carton, (8.52, 0.25, 0, 175), (0.42, 0.36, 0.4))
-        b.put(things.toy_boat, (10.1, 1.3, 0.215, 70))
-        b.put(lamps.emergency_lamp, BATHROOM.south(9.1, 2.1), RED_POWER * 0.6 * wrong)
+        b.put(things.toy_boat, (10.15, 1.3, 0.225, 80))
+        b.put(lamps.emergency_lamp, BATHROOM.south(9.1, 2.1), RED_POWER * 0.28 * wrong)
         if wrong:
             b.put(neglect.hanging_tape, (10.15, 1.2, BATHROOM.height), 14, 0.36, 1.9)
 
@@ -104,6 +104,7 @@ def bedroom(b, mood):
         b.put(neglect.sheeted, BEDROOM.west(5.2, out=0.4), (1.1, 0.52, 0.76))
         b.put(furniture.carton, BEDROOM.west(5.35, 0.76, 0.38), (0.45, 0.35, 0.3))
         b.put(lamps.table_lamp, BEDROOM.east(6.1, 0.6, 0.22), SEA)
+        b.put(neglect.litter, (8.8, 4.9), PAGES[:3], 0.6)
         b.put(things.alarm_clock, BEDROOM.east(3.92, 0.6, 0.26))
         with b.at(*BREAKER):
             b.tube([(0, -0.04, 0.25), (0, -0.04, 1.3)], 0.018, STEEL)

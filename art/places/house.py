@@ -57,7 +57,7 @@ def hearth(b):
 
 
 def reading_corner(b):
-    with b.at(5.6, 4.7, 0, -62):
+    with b.at(5.5, 4.75, 0, -62):
         furniture.sofa(b, 1, TERRACOTTA)
         furniture.pillow(b, (0.38, 0.38, 0.16), (0, 0.02, 0.62), cloth(CREAM), tilt=66, turn=8)
     b.put(lamps.sconce, HALL.east(4.2, 1.85), 8)
@@ -65,12 +65,12 @@ def reading_corner(b):
         low, second, third, fourth, top = rooms.BOOK_LEVELS
         for x, z, width in ((-0.7, low, 0.5), (0.1, second, 0.6), (-0.7, third, 0.55), (0.25, top, 0.45)):
             b.put(things.books, (x, 0, z), width)
-        with b.usable('HallBooks', (-0.4, -0.035, fourth), hint=(0, -0.25, -0.05)):
+        with b.usable('HallBooks', (-0.1, -0.035, fourth), hint=(0, -0.25, -0.05)):
             things.books(b, 0.8)
         b.put(things.basket, (0.35, 0.13, low), 0.14, 0.2)
         b.put(things.book_stack, (-0.4, 0.1, second), 3)
         b.put(things.bowl, (0.35, 0.12, third), 0.12, SEA)
-        b.put(things.vase, (-0.57, 0.12, fourth), 0.2, CREAM)
+        b.put(things.vase, (-0.45, 0.12, fourth), 0.24, CREAM)
         b.put(things.vase, (-0.1, 0.12, top), 0.24, TERRACOTTA)
         b.put(things.book_stack, (-0.48, 0.1, top), 2)
 
@@ -138,7 +138,7 @@ def bathroom(b):
         b.put(things.bottle, BATHROOM.east(0.9, 1.26), 0.2, '#b06a78')
         b.put(things.framed, BATHROOM.south(9.1, 1.75), (0.48, 0.36), prints.sailing_boat, OAK)
         b.put(things.basket, (8.52, 0.26), 0.2, 0.48)
-        b.put(furniture.pillow, (8.52, 0.26, 0.42, 20), (0.3, 0.28, 0.2), (), cloth(ROSE))
+        furniture.pillow(b, (0.3, 0.28, 0.2), (8.52, 0.26, 0.42, 20), cloth(ROSE))
         b.solid((0.36, 0.36, 0.8), (8.52, 0.26))
         b.put(furniture.coat_pegs, BATHROOM.south(7.9, 1.85), ('#e8d8c4',))
         b.put(lamps.pendant, (8.9, 1.2, BATHROOM.height), 0.36, 0.17, 14)
@@ -221,8 +221,7 @@ def cutting_board(b):
     """On the origin; the player stands to its south."""
     top = 0.03
     with b.usable('Board', (), collider='BoardCollider'):
-        b.loft((0.6, 0.4), 0.05, [(0, 0), (0, top - 0.006), (0.006, top)], (), PINE, 5)
-        b.polygon(shapes.rounded_rectangle(0.588, 0.388, 0.044, 5)[:-1], (0, 0, top), PINE, tilt=-90)
+        b.loft((0.6, 0.4), 0.05, [(0, 0), (0, top - 0.006), (0.006, top), (None, top)], (), PINE, 5)
         with b.group('BoardView', (0, 0, top), moves=True):
             b.put(food.squash, (-0.02, 0.04, food.SQUASH_RADIUS, 10))
             b.put(food.knife, (0.04, -0.12, 0, 8))

@@ -150,7 +150,7 @@ def main():
         for x, y in ((-1, 0), (0.3, 0.3), (1.4, -0.5)):
             b.probe(x, y)
     night(b)
-    b.point('PlayerStart', (0.45, -0.45, 0, 12))
+    b.point('PlayerStart', (0.5, -0.66, 0, 12))
     b.point('ExitCameraFrom', (0.7, DOOR.centre, 1.6, -90))
     b.point('ExitCameraTo', (2.9, DOOR.centre, 1.55, -90))
     b.point('RainSound', (0, HUT.y1, 1.6))

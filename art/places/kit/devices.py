@@ -157,7 +157,7 @@ def coil(b):
 
 
 def battery(b):
-    b.box((0.16, 0.11, 0.17), (), plain('#c8482f'), 0.008)
+    b.box((0.16, 0.11, 0.17), (), plain('#f0dcb0'), 0.008)
     b.box((0.166, 0.116, 0.035), (0, 0, 0.16), IRON, 0.008)
     for side in (-1, 1):
         b.cylinder(0.013, 0.03, (side * 0.045, 0, 0.195), BRASS, 6)

@@ -35,7 +35,7 @@ def pendant(b, drop, radius, power=0):
 
 
 def sconce(b, power=0):
-    b.cylinder(0.05, 0.018, (), BRASS, 8, tilt=90)
+    b.cylinder(0.05, 0.018, (), WALNUT, 8, tilt=90)
     b.tube(shapes.curve([(0, 0, 0), (0, -0.09, -0.06), (0, -0.15, -0.02), (0, -0.15, 0.07)]), 0.008, BRASS, 4)
     _shade(b, 0.095, 0.14, (0, -0.15, 0.05), power)
 

@@ -233,7 +233,7 @@ class Builder:
     def tube(self, path, radius, paint, sides=5):
         self.surface(shapes.tube_rings(path, radius, sides), (), paint)
 
-    def loft(self, size, radius, profile, place, paint, steps=2, **options):
+    def loft(self, size, radius, profile, place, paint, steps=2, **turns):
         """A lathe with a rounded rectangle for a section, from (inset, z) points. An inset of None closes it."""
         rings = []
         for inset, z in profile:
@@ -241,7 +241,11 @@ class Builder:
             corner = min(max(radius - (inset or 0), radius * 0.4), width * 0.48, depth * 0.48)
             section = shapes.rounded_rectangle(width, depth, corner, steps)
             rings.append(np.insert(section * (inset is not None), 2, z, axis=1))
-        self.surface(rings, place, paint, creased=True, **options)
+        if profile[-1][0] is None:  # Flat, because the light on a fan of long triangles shows as a star.
+            rings.pop()
+            with self.at(*place, **turns):
+                self.polygon(rings[-1][:-1, :2], (0, 0, profile[-2][1]), paint, tilt=-90)
+        self.surface(rings, place, paint, creased=True, **turns)
 
     def cushion(self, size, place, paint, radius=0.05, **turns):
         """A soft box standing on `place`."""
@@ -249,5 +253,5 @@ class Builder:
         radius = min(radius, min(size[:2]) * 0.3)
         r = min(radius, height * 0.45)
         profile = [(r * 0.7, 0), (0, r * 0.8), (0, height - r), (r * 0.35, height - r * 0.35),
-                   (r * 1.3, height - r * 0.05), (None, height + r * 0.15)]
+                   (r * 1.3, height), (None, height)]
         self.loft(size[:2], radius * 1.3, profile, place, paint, **turns)
