@@ -68,7 +68,7 @@ Window::Video::Video(Mode mode) {
 
 Window::Video::~Video() { SDL_Quit(); }
 
-Window::Window(const Options& options, Mode mode)
+Window::Window(const Options& options, Mode mode, std::optional<AntiAliasing> antiAliasing)
     : _video(mode),
       _window(OpenWindow(options, mode), &SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), &SDL_GL_DeleteContext),
@@ -77,7 +77,7 @@ Window::Window(const Options& options, Mode mode)
         Fail("OpenGL ES 3.0 is not available");
     }
     SDL_GL_SetSwapInterval(1);
-    _renderer.emplace();
+    _renderer.emplace(antiAliasing);
 }
 
 bool Window::PollEvents(Application& application) {

@@ -16,7 +16,7 @@ public:
     enum class Mode { Visible, Offscreen };
 
     /// Throws std::runtime_error when there is no display for a visible one, or no OpenGL ES 3.0.
-    Window(const Options& options, Mode mode);
+    Window(const Options& options, Mode mode, std::optional<AntiAliasing> antiAliasing = {});
 
     /// Hands the application its input and the screen's size. False once the player or a signal has asked to quit.
     bool PollEvents(Application& application);
@@ -29,8 +29,9 @@ public:
     /// Draws a frame into a PNG file, creating missing folders.
     void SaveScreenshot(Application& application, const std::filesystem::path& path);
 
-    /// For benchmarks: see Renderer::DrawYardstick and Renderer::Finish.
+    /// For benchmarks: see Renderer.
     void DrawYardstick() { _renderer->DrawYardstick(Size()); }
+    int CountTriangles(const Camera& camera) { return _renderer->CountTriangles(camera); }
 
 private:
     /// The window system, from its start to its end.

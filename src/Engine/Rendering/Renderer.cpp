@@ -15,12 +15,18 @@ namespace {
 
 constexpr GLuint WindowFramebuffer = 0;
 
+AntiAliasing SuitedToDriver() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe") ? AntiAliasing::EdgeFilter
+                                                                            : AntiAliasing::Multisample;
+}
+
 void Clear(GLuint framebuffer, const World& world) {
     const Color background = world.Service<RenderSettings>().background;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDepthMask(GL_TRUE);
     glClearColor(background.r, background.g, background.b, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
 }  // namespace
@@ -34,7 +40,10 @@ struct Renderer::Passes {
     std::unique_ptr<RenderTargets> targets;
 };
 
-Renderer::Renderer() : _passes(std::make_unique<Passes>()) { glDisable(GL_DITHER); }
+Renderer::Renderer(std::optional<AntiAliasing> antiAliasing)
+    : _antiAliasing(antiAliasing.value_or(SuitedToDriver())), _passes(std::make_unique<Passes>()) {
+    glDisable(GL_DITHER);
+}
 
 Renderer::~Renderer() = default;
 
@@ -53,8 +62,10 @@ FrameStats Renderer::Draw(const World& world, const Overlay& overlay, const Gizm
 void Renderer::DrawYardstick(Int2 size) {
     Begin(size);
     glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
-    _passes->screen.DrawProduct(_passes->targets->resolved.texture, _passes->targets->outlined.texture);
+    _passes->screen.DrawProduct(_passes->targets->scene.texture, _passes->targets->smoothed.texture);
 }
+
+int Renderer::CountTriangles(const Camera& camera) { return _passes->scene.CountTriangles(camera); }
 
 void Renderer::Finish() { glFinish(); }
 
@@ -72,38 +83,49 @@ Texture Renderer::ReadPixels(Int2 size) {
 
 void Renderer::Begin(Int2 size) {
     if (!_passes->targets || _passes->targets->size != size) {
-        _passes->targets = std::make_unique<RenderTargets>(size);
+        _passes->targets = std::make_unique<RenderTargets>(size, _antiAliasing);
     }
     _passes->stats = {};
     glViewport(0, 0, size.x, size.y);
 }
 
 std::optional<Rect> Renderer::DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos) {
-    Clear(_passes->targets->scene, camera.GetWorld());
+    const RenderTargets& targets = *_passes->targets;
+    const bool isMultisampled = _antiAliasing == AntiAliasing::Multisample;
+    Clear(isMultisampled ? targets.multisampled : targets.scene.framebuffer, camera.GetWorld());
     const auto outlined = _passes->scene.Draw(camera);
+    // Before the text, which the filter would blur.
+    if (!isMultisampled) {
+        glDisable(GL_DEPTH_TEST);
+        targets.Copy(targets.scene.framebuffer, targets.smoothed.framebuffer);
+        _passes->screen.SmoothEdges(targets.scene.texture, targets.size);
+        glEnable(GL_DEPTH_TEST);
+    }
     const Mat4 viewProjection = camera.Projection() * camera.View();
     _passes->overlay.Draw(overlay.world, viewProjection);
     glDisable(GL_DEPTH_TEST);
     _passes->overlay.Draw(overlay.worldOnTop, viewProjection);
     _passes->overlay.Draw(gizmos, viewProjection);
+    if (isMultisampled) {
+        targets.Copy(targets.multisampled, targets.smoothed.framebuffer);
+    }
     return outlined;
 }
 
 void Renderer::Compose(const World& world, const std::optional<Rect>& outlined) {
     const RenderTargets& targets = *_passes->targets;
     const PostEffects effects(world);
-    targets.Copy(targets.scene, targets.resolved.framebuffer);
     if (outlined || !effects.IsActive()) {
-        targets.Copy(targets.resolved.framebuffer,
-                     effects.IsActive() ? GLuint{targets.outlined.framebuffer} : WindowFramebuffer);
+        targets.Copy(targets.smoothed.framebuffer,
+                     effects.IsActive() ? GLuint{targets.scene.framebuffer} : WindowFramebuffer);
     }
     if (outlined) {
-        _passes->screen.DrawOutline(targets.resolved.texture, targets.size, *outlined,
+        _passes->screen.DrawOutline(targets.smoothed.texture, targets.size, *outlined,
                                     *Outline::AllActive(world).back());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, WindowFramebuffer);
     if (effects.IsActive()) {
-        _passes->screen.DrawEffects((outlined ? targets.outlined : targets.resolved).texture, effects);
+        _passes->screen.DrawEffects((outlined ? targets.scene : targets.smoothed).texture, effects);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Gizmos.h"
+#include "Engine/Rendering/AntiAliasing.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/FrameStats.h"
 
@@ -12,7 +13,8 @@ class World;
 /// Draws into the default framebuffer of the current OpenGL ES 3.0 context, which must outlive it.
 class Renderer {
 public:
-    Renderer();
+    /// Without a choice it takes the one that suits the driver.
+    explicit Renderer(std::optional<AntiAliasing> antiAliasing);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -20,6 +22,8 @@ public:
     FrameStats Draw(const World& world, const Overlay& overlay, const Gizmos& gizmos, Int2 size);
     /// One full-screen pass with two textures, against which the benchmark measures frames.
     void DrawYardstick(Int2 size);
+    /// Of the meshes that a frame through this camera would draw, without drawing them.
+    int CountTriangles(const Camera& camera);
     /// Waits until everything has been drawn.
     static void Finish();
     /// What was last drawn.
@@ -33,6 +37,7 @@ private:
     std::optional<Rect> DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos);
     void Compose(const World& world, const std::optional<Rect>& outlined);
 
+    AntiAliasing _antiAliasing;
     std::unique_ptr<Passes> _passes;
 };
 

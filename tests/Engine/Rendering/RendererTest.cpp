@@ -103,12 +103,17 @@ TEST_F(RendererTest, FogThickensWithDistanceAndEndsWithItsScene) {
     EXPECT_FALSE(Get<RenderSettings>().fog);
 }
 
-TEST_F(RendererTest, ASlantedEdgeIsSmoothed) {
+TEST_F(RendererTest, EitherAntiAliasingSmoothsASlantedEdge) {
     Load(R"({"name": "Wall", "mesh": 0, "rotation": [0, 0, 0.05, 0.99875]})");
     Get<RenderSettings>().ambientIntensity = 0.5f;
     const auto isBetween = [](int channel) { return channel > 30 && channel < 160; };
-    // Its rim is 250 pixels long.
-    EXPECT_GT(std::ranges::count_if(Channels(), isBetween) / 3, 100);
+    for (const auto antiAliasing : {AntiAliasing::Multisample, AntiAliasing::EdgeFilter}) {
+        window.emplace(options, Window::Mode::Offscreen, antiAliasing);
+        // Its rim is 250 pixels long.
+        EXPECT_THAT(std::ranges::count_if(Channels(), isBetween) / 3,
+                    testing::AllOf(testing::Gt(100), testing::Lt(300)));
+        EXPECT_THAT(ColorAt(Zero), IsNear(Shown(Vec3(0.5f)), 3.0f));
+    }
 }
 
 TEST_F(RendererTest, EachPostProcessingParameterChangesThePictureAndNoneFlashes) {

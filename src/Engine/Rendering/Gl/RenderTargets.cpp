@@ -5,18 +5,6 @@
 #include <stdexcept>
 
 namespace Orvane::Engine {
-namespace {
-
-/// Every OpenGL ES 3.0 device offers this many.
-constexpr int Samples = 4;
-
-void AttachSamples(GLuint renderbuffer, GLenum format, GLenum attachment, Int2 size) {
-    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, Samples, format, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
-}
-
-}  // namespace
 
 ImageTarget::ImageTarget(Int2 size) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -28,10 +16,26 @@ ImageTarget::ImageTarget(Int2 size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 }
 
-RenderTargets::RenderTargets(Int2 frameSize) : size(frameSize), resolved(size), outlined(size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene);
-    AttachSamples(sceneColor, GL_RGBA8, GL_COLOR_ATTACHMENT0, size);
-    AttachSamples(sceneDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, size);
+RenderTargets::RenderTargets(Int2 frameSize, AntiAliasing antiAliasing) : size(frameSize), scene(size), smoothed(size) {
+    // Every OpenGL ES 3.0 device offers four.
+    const int sampleCount = antiAliasing == AntiAliasing::Multisample ? 4 : 0;
+    const auto allocate = [&](GLuint renderbuffer, GLenum format) {
+        glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, sampleCount, format, size.x, size.y);
+    };
+    const auto attach = [](GLuint framebuffer, GLenum attachment, GLuint renderbuffer) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+    };
+    allocate(depthAndStencil, GL_DEPTH24_STENCIL8);
+    if (sampleCount > 0) {
+        allocate(samples, GL_RGBA8);
+        attach(multisampled, GL_COLOR_ATTACHMENT0, samples);
+        attach(multisampled, GL_DEPTH_STENCIL_ATTACHMENT, depthAndStencil);
+    } else {
+        attach(scene.framebuffer, GL_DEPTH_STENCIL_ATTACHMENT, depthAndStencil);
+        attach(smoothed.framebuffer, GL_DEPTH_STENCIL_ATTACHMENT, depthAndStencil);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("the graphics driver cannot draw at {}x{}", size.x, size.y));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Math.h"
+#include "Engine/Rendering/AntiAliasing.h"
 #include "Engine/Rendering/Gl/GlObject.h"
 
 namespace Orvane::Engine {
@@ -15,17 +16,17 @@ struct ImageTarget {
 
 /// What a frame of one size is drawn into on its way to the window.
 struct RenderTargets {
-    explicit RenderTargets(Int2 frameSize);
+    RenderTargets(Int2 frameSize, AntiAliasing antiAliasing);
 
-    /// Copies a whole picture, resolving its samples.
+    /// Copies a whole picture, resolving any samples, and leaves the second framebuffer bound for drawing.
     void Copy(GLuint fromFramebuffer, GLuint toFramebuffer) const;
 
     Int2 size;
-    GlRenderbuffer sceneColor;
-    GlRenderbuffer sceneDepth;
-    GlFramebuffer scene;  ///< Multisampled.
-    ImageTarget resolved;
-    ImageTarget outlined;
+    GlRenderbuffer depthAndStencil;
+    GlRenderbuffer samples;
+    GlFramebuffer multisampled;  ///< Not for the edge filter, with which the two pictures have the depth and stencil.
+    ImageTarget scene;
+    ImageTarget smoothed;
 };
 
 }  // namespace Orvane::Engine

@@ -52,18 +52,16 @@ float DrawOrder(const Material& material, const Bounds& bounds, Vec3 eye) {
 
 }  // namespace
 
-std::optional<Rect> ScenePass::Draw(const Camera& camera) {
-    const World& world = camera.GetWorld();
-    const Vec3 eye = camera.Object().Position();
-    const Mat4 viewProjection = camera.Projection() * camera.View();
-    const View view{world, eye, viewProjection, RoomMap(world, eye, viewProjection)};
+ScenePass::View::View(const Camera& camera)
+    : world(camera.GetWorld()),
+      eye(camera.Object().Position()),
+      viewProjection(camera.Projection() * camera.View()),
+      rooms(world, eye, viewProjection) {}
 
-    std::erase_if(_meshes, [](const auto& entry) { return entry.second.IsOrphaned(); });
-    PrepareTextures(world);
-    std::vector<Item> items;
-    for (const MeshRenderer* renderer : MeshRenderer::AllActive(world)) {
-        Collect(*renderer, view, items);
-    }
+std::optional<Rect> ScenePass::Draw(const Camera& camera) {
+    const View view(camera);
+    PrepareTextures(view.world);
+    std::vector<Item> items = Collect(view);
     std::ranges::stable_sort(items, {},
                              [](const Item& item) { return std::pair(item.material->IsTransparent(), item.order); });
 
@@ -82,6 +80,14 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera) {
     return outlined;
 }
 
+int ScenePass::CountTriangles(const Camera& camera) {
+    int triangles = 0;
+    for (const Item& item : Collect(View(camera))) {
+        triangles += item.part->indexCount / 3;
+    }
+    return triangles;
+}
+
 // Those out of sight too, so that walking into a room does not stutter.
 void ScenePass::PrepareTextures(const World& world) {
     std::vector<TextureCache::Request> requests;
@@ -95,6 +101,15 @@ void ScenePass::PrepareTextures(const World& world) {
         }
     }
     _textures.Prepare(requests);
+}
+
+std::vector<ScenePass::Item> ScenePass::Collect(const View& view) {
+    std::erase_if(_meshes, [](const auto& entry) { return entry.second.IsOrphaned(); });
+    std::vector<Item> items;
+    for (const MeshRenderer* renderer : MeshRenderer::AllActive(view.world)) {
+        Collect(*renderer, view, items);
+    }
+    return items;
 }
 
 void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vector<Item>& items) {

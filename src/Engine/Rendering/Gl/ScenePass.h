@@ -17,6 +17,8 @@ public:
 
     /// Returns the part of the screen, from -1 to 1, that outlined meshes cover.
     std::optional<Rect> Draw(const Camera& camera);
+    /// Those that Draw would send.
+    int CountTriangles(const Camera& camera);
 
 private:
     struct Item {
@@ -33,6 +35,8 @@ private:
     };
 
     struct View {
+        explicit View(const Camera& camera);
+
         const World& world;
         Vec3 eye;
         Mat4 viewProjection;
@@ -40,6 +44,7 @@ private:
     };
 
     void PrepareTextures(const World& world);
+    std::vector<Item> Collect(const View& view);
     void Collect(const MeshRenderer& renderer, const View& view, std::vector<Item>& items);
     void Draw(const Item& item, const View& view);
     void ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program);

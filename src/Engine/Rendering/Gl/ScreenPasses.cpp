@@ -16,6 +16,69 @@ void main() {
 }
 )";
 
+// Pixels are shaded in blocks of 2 x 2. Each reads the mean of the four at its outer corner, so with one read apiece
+// the block sees the 4 x 4 round it.
+constexpr std::string_view FindEdgesShader = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+out vec4 pixel;
+
+void main() {
+    vec2 corner = floor(gl_FragCoord.xy * 0.5 + 0.5) * 2.0;
+    vec4 mean = textureLod(picture, corner * texel, 0.0);
+    if (fwidth(dot(mean, vec4(0.3, 0.5, 0.2, 0.5))) < 0.05) {
+        discard;
+    }
+    pixel = vec4(0.0);
+}
+)";
+
+// A slanted edge is a staircase. Finding both ends of the pixel's step tells how much of it the true edge cuts off.
+constexpr std::string_view SmoothEdgesShader = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 vUv;
+out vec4 pixel;
+
+vec4 At(vec2 offset) { return textureLod(picture, vUv + offset * texel, 0.0); }
+
+float Tone(vec2 offset) { return dot(At(offset), vec4(0.3, 0.5, 0.2, 0.5)); }
+
+void main() {
+    float here = Tone(vec2(0.0));
+    vec4 sides = vec4(Tone(vec2(0.0, 1.0)), Tone(vec2(0.0, -1.0)), Tone(vec2(1.0, 0.0)), Tone(vec2(-1.0, 0.0))) - here;
+    // At the end of a step there is an edge both ways; the rest of the block tells which of them goes on.
+    vec2 change = abs(sides.xz) + abs(sides.yw);
+    vec2 inward = 0.5 - vec2(ivec2(gl_FragCoord.xy) & 1);
+    change += vec2(dFdx(change.x), dFdy(change.y)) * inward;
+    bool isLevel = change.x >= change.y;
+    vec2 pair = isLevel ? sides.xy : sides.zw;
+    bool isFirst = abs(pair.x) >= abs(pair.y);
+    float contrast = isFirst ? pair.x : pair.y;
+    vec2 along = isLevel ? vec2(1.0, 0.0) : vec2(0.0, 1.0);
+    vec2 across = isFirst ? along.yx : -along.yx;
+
+    // Both ways along the border between the two rows, for as long as its tone stays halfway.
+    vec2 reach = vec2(0.0);
+    vec2 drift = vec2(0.0);
+    vec2 isOn = vec2(1.0);
+    float stride = 1.25;
+    do {
+        reach += isOn * stride;
+        drift = vec2(Tone(across * 0.5 + along * reach.x), Tone(across * 0.5 - along * reach.y)) - here - contrast * 0.5;
+        isOn = vec2(lessThan(abs(drift), vec2(abs(contrast) * 0.25)));
+        stride *= 2.0;
+    } while (isOn.x + isOn.y > 0.0 && stride < 10.0 && abs(contrast) > 0.06);
+
+    // Only the half of the step next to where the other side takes over is cut.
+    bool isCut = (reach.x < reach.y ? drift.x : drift.y) * contrast > 0.0;
+    float share = isCut ? 0.5 - (min(reach.x, reach.y) - 0.5) / (reach.x + reach.y - 1.0) : 0.0;
+    // A pixel unlike all round it is a corner or a thin line, which has no steps to follow.
+    float isolation = min(abs(dot(sides, vec4(0.25))) / (abs(contrast) + 0.02), 1.0);
+    pixel = At(across * max(share, 0.4 * isolation * isolation));
+}
+)";
+
 constexpr std::string_view OutlineShader = R"(
 uniform sampler2D picture;
 uniform vec2 reach;
@@ -105,6 +168,23 @@ PostEffects::PostEffects(const World& world) : time(world.Time().Now()) {
     lens = glm::clamp(lens, -1.0f, 1.0f);
     digital = Clamp01(digital);
     analog = glm::clamp(analog, 0.0f, 1.0f);
+}
+
+void ScreenPasses::SmoothEdges(GLuint picture, Int2 size) {
+    // The stencil keeps the costly shader to the few pixels that need it.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    Use(_findEdges, "", FindEdgesShader).Set("texel", 1.0f / Vec2(size));
+    Cover(picture);
+
+    glStencilFunc(GL_EQUAL, 1, 1);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    Use(_smoothEdges, "", SmoothEdgesShader).Set("texel", 1.0f / Vec2(size));
+    Cover(picture);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void ScreenPasses::DrawOutline(GLuint picture, Int2 size, const Rect& area, const Outline& outline) {

@@ -24,6 +24,8 @@ class ScreenPasses {
 public:
     explicit ScreenPasses(FrameStats& stats) : _stats(stats) {}
 
+    /// Anti-aliases the bound framebuffer, which must hold a copy of the picture and a clear stencil.
+    void SmoothEdges(GLuint picture, Int2 size);
     /// Blends a rim round whatever has alpha in the picture, which lies within `area` (from -1 to 1).
     void DrawOutline(GLuint picture, Int2 size, const Rect& area, const Outline& outline);
     void DrawEffects(GLuint picture, const PostEffects& effects);
@@ -36,6 +38,8 @@ private:
 
     FrameStats& _stats;
     GlVertexArray _noAttributes;
+    std::optional<Program> _findEdges;
+    std::optional<Program> _smoothEdges;
     std::optional<Program> _outline;
     std::optional<Program> _lens;
     std::optional<Program> _glitch;
