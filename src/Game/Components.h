@@ -11,5 +11,7 @@ void RegisterHudComponents(Engine::ComponentRegistry& registry);
 void RegisterMenuComponents(Engine::ComponentRegistry& registry);
 void RegisterPhoneComponents(Engine::ComponentRegistry& registry);
 void RegisterWorldInteractionComponents(Engine::ComponentRegistry& registry);
+void RegisterNyraComponents(Engine::ComponentRegistry& registry);
+void RegisterQuestComponents(Engine::ComponentRegistry& registry);
 
 }  // namespace Orvane

@@ -14,6 +14,8 @@ void InstallGame(Engine::Application& application) {
     RegisterMenuComponents(registry);
     RegisterPhoneComponents(registry);
     RegisterWorldInteractionComponents(registry);
+    RegisterNyraComponents(registry);
+    RegisterQuestComponents(registry);
 
     if (application.GetOptions().isPhone) {
         Platforms::Android::AndroidMetricaSender(application.GetWorld()).Activate();

@@ -1,1 +1,177 @@
-namespace Orvane::Playtest {}
+#include "playtest/Check.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Host/Application.h"
+#include "Engine/Localization/Localization.h"
+#include "Game/Common/Text/TextMarkup.h"
+#include "Game/Game.h"
+#include "Game/Nyra/NyraPoints.h"
+#include "Game/Quests/Act1/Act1MapSwitcher.h"
+#include "Game/Quests/BaseQuestService.h"
+#include "Game/Settings/LanguageFontsStorage.h"
+#include "playtest/Reach.h"
+#include "playtest/ScratchFolder.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Orvane::Playtest {
+
+using namespace Engine;
+
+namespace {
+
+constexpr const char* VoiceTable = "Voices";
+
+class Checker {
+public:
+    explicit Checker(const Options& options) : _application(options), _world(_application.GetWorld()) {}
+
+    std::vector<std::string> Run() {
+        const Subscription logged = Log::Written().Subscribe([this](Log::Level level, const std::string& line) {
+            if (level >= Log::Level::Warning) {
+                _faults.push_back(line);
+            }
+        });
+        if (!Try([this] { InstallGame(_application); })) {
+            return _faults;
+        }
+        Assets& assets = _application.Service<Assets>();
+        for (const std::string& path : assets.List("strings")) {
+            Try([&] { CheckStringTable(path); });
+        }
+        for (const std::string& path : assets.List("templates")) {
+            Try([&] { _world.CheckTemplate(path); });
+        }
+        for (const char* folder : {"music", "sounds"}) {
+            for (const std::string& path : assets.List(folder)) {
+                Try([&] { assets.Load<AudioClip>(path)->Duration(); });
+            }
+        }
+        for (const auto& scene : _world.Scenes()) {
+            Try([&] { CheckScene(scene.first); });
+        }
+        return _faults;
+    }
+
+private:
+    bool Try(const std::function<void()>& step) {
+        try {
+            step();
+            return true;
+        } catch (const ContentError& error) {
+            _faults.emplace_back(error.what());
+            return false;
+        }
+    }
+
+    void CheckStringTable(const std::string& path) {
+        const auto& locales = _application.Service<Localization>().Locales();
+        for (const auto& member : FieldValue::OfFile(path, {&_application.Service<Assets>()}).Members()) {
+            const std::string& key = member.first;
+            const FieldValue& entry = member.second;
+            const auto texts = entry.As<std::map<std::string, std::string>>();
+            std::set<std::size_t> lineCounts;
+            for (const std::string& locale : locales) {
+                Try([&] {
+                    if (!texts.contains(locale) || texts.at(locale).empty()) {
+                        entry.Fail(fmt::format("no translation into \"{}\"", locale));
+                    }
+                    const std::size_t lineCount = Common::PrintedLines(texts.at(locale)).size();
+                    lineCounts.insert(lineCount);
+                    CheckGlyphs(entry, texts.at(locale), locale);
+                    CheckVoices(entry, key, lineCount, locale);
+                });
+            }
+            if (lineCounts.size() > 1) {
+                Try([&] { entry.Fail("the languages differ in their number of lines"); });
+            }
+        }
+    }
+
+    void CheckGlyphs(const FieldValue& entry, const std::string& text, const std::string& locale) {
+        const auto font = _world.Scope().Resolve<Settings::LanguageFontsStorage>().TryGetFont(locale);
+        for (const char32_t character : Utf8::Decode(text)) {
+            if (character != U'\n' && !(font && font->HasGlyph(character))) {
+                entry.Fail(fmt::format("the font of \"{}\" has no glyph for U+{:04X}", locale, static_cast<int>(character)));
+            }
+        }
+    }
+
+    /// A text is spoken if the voice table has its first line; a scene that expects more of it fails to load.
+    void CheckVoices(const FieldValue& entry, const std::string& key, std::size_t lineCount, const std::string& locale) {
+        Assets& assets = _application.Service<Assets>();
+        const Data& table = assets.ReadData(fmt::format("voices/{}.json", VoiceTable));
+        for (std::size_t line = 0; line < lineCount && table.Find(key + ".0"); ++line) {
+            const Data* clips = table.Find(fmt::format("{}.{}", key, line));
+            const Data* clip = clips ? clips->Find(locale) : nullptr;
+            if (!clip || !clip->As<std::string>() || !assets.Exists(*clip->As<std::string>())) {
+                entry.Fail(fmt::format("no voice clip for line {} in \"{}\"", line, locale));
+            }
+        }
+    }
+
+    void CheckScene(const std::string& name) {
+        _world.LoadScene(name);
+        _world.AdvanceSceneLoad();
+        if (!_world.Scope().Has<Quests::BaseQuestService>()) {
+            return;
+        }
+        CheckQuestIds(name);
+
+        const Vec3 start = _world.Scope().Resolve<Character::CharacterFactory>().Object().Position();
+        CheckReach(name, start);
+        if (auto* switcher = _world.FindFirst<Quests::Act1MapSwitcher>()) {
+            switcher->SwitchMapImmediate(Quests::MapType::Scary);
+            CheckReach(name + " (scary)", start);
+            switcher->SwitchMapImmediate(Quests::MapType::Corridor);
+            const auto& batteries = _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()["Act1FindBatteries"];
+            CheckReach(name + " (corridor)", batteries.front()->Object().Position(), "Act1FindBatteries");
+        }
+    }
+
+    void CheckQuestIds(const std::string& scene) {
+        const auto& doors = _world.Scope().Resolve<Quests::QuestDoorCollection>();
+        const auto& startPoints = _world.Scope().Resolve<Quests::PlayerStartPointsCollection>();
+        for (const auto& [id, quest] : _world.Scope().Resolve<Quests::BaseQuestService>().Quests()) {
+            for (const auto* list : {&quest->OpenedDoors(), &quest->ClosedDoors()}) {
+                for (const std::string& door : *list) {
+                    if (!doors.ContainsKey(door)) {
+                        _faults.push_back(fmt::format("{}: {}: no QuestDoor with the id \"{}\"", scene, id, door));
+                    }
+                }
+            }
+            if (!quest->PlayerPoint().empty() && !startPoints.ContainsKey(quest->PlayerPoint())) {
+                _faults.push_back(
+                    fmt::format("{}: {}: no QuestPlayerStartPoint with the id \"{}\"", scene, id, quest->PlayerPoint()));
+            }
+        }
+    }
+
+    /// Doors count as open.
+    void CheckReach(const std::string& scene, Vec3 start, std::string_view onlyGroup = {}) {
+        const auto floor = MapWalkableFloor(_world, start);
+        for (const auto& [id, group] : _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()) {
+            for (const auto& object : group) {
+                if ((onlyGroup.empty() || id == onlyGroup) && PlacesToUse(*object, *floor).empty()) {
+                    _faults.push_back(fmt::format("{}: {} cannot be reached", scene, object->Object().Path()));
+                }
+            }
+        }
+    }
+
+    Application _application;
+    World& _world;
+    std::vector<std::string> _faults;
+};
+
+}  // namespace
+
+std::vector<std::string> CheckContent(Options options) {
+    const ScratchFolder data;
+    options.dataFolder = data.Path();
+    return Checker(options).Run();
+}
+
+}  // namespace Orvane::Playtest

@@ -48,13 +48,13 @@ bool Input::Apply(const MouseButtonEvent& event) {
 }
 
 bool Input::Apply(const MouseMoveEvent& event) {
-    if (!_cursorLocked) {
-        if (_mouseButton.pressed || _mouseButton.released) {
-            return false;
-        }
+    if (_cursorLocked) {
+        _mouseDelta += event.delta;
+    } else if (_mouseButton.pressed || _mouseButton.released) {
+        return false;
+    } else {
         _mousePosition = event.position;
     }
-    _mouseDelta += event.delta;
     return true;
 }
 

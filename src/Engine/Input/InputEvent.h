@@ -33,7 +33,8 @@ struct MouseButtonEvent {
     bool down;
 };
 
-/// While the cursor is locked only the delta counts.
+/// Only the position counts while the cursor is free, and only the delta while it is locked: reaching for a button
+/// must not turn the view.
 struct MouseMoveEvent {
     Vec2 position;
     Vec2 delta{0.0f};

@@ -58,11 +58,11 @@ void SceneBuilder::Apply(const Data& data, SceneObject& object, const Source& so
     fields.Optional("name", checkedName);
 
     std::optional<FieldValue> part;
-    if (fields.Optional("template", part)) {
-        ApplyTemplate(part.value(), object);
-    }
     if (fields.Optional("model", part)) {
         ApplyModel(part.value(), object);
+    }
+    if (fields.Optional("template", part)) {
+        ApplyTemplate(part.value(), object);
     }
     ApplyProperties(fields, object);
     if (fields.Optional("components", part)) {

@@ -5,12 +5,13 @@
 #include "Game/WorldInteractions/InteractiveObject.h"
 #include "Game/WorldInteractions/NoneInteraction.h"
 #include "Game/WorldInteractions/WorldInteractionsInstaller.h"
+#include "Game/WorldInteractions/TimeLineInteraction.h"
 
 namespace Orvane {
 
 void RegisterWorldInteractionComponents(Engine::ComponentRegistry& registry) {
     using namespace WorldInteractions;
-    registry.Add<InteractiveObject, NoneInteraction, WorldInteractionsInstaller>();
+    registry.Add<InteractiveObject, NoneInteraction, TimeLineInteraction, WorldInteractionsInstaller>();
     registry.Add<GameWorldTextPrinting, HudTextPrinting, HudTextPrintingWithOptions>();
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Core/Gizmos.h"
 #include "Engine/Physics/Physics.h"
 #include "Game/Character/CharacterComponent.h"
+#include "Game/Nyra/NyraBehaviour.h"
 
 #include <algorithm>
 
@@ -12,7 +13,8 @@ using namespace Engine;
 
 namespace {
 
-bool IsPerson(const Collider* collider) { return collider->Object().GetComponent<Character::CharacterComponent>(); }
+bool IsPerson(const Collider* collider) { return collider->Object().GetComponent<Character::CharacterComponent>() ||
+ collider->Object().GetComponentInParent<Nyra::NyraBehaviour>(); }
 
 }  // namespace
 

@@ -1,0 +1,78 @@
+#include "Game/Nyra/ClickHint.h"
+
+#include "Engine/Core/Gizmos.h"
+#include "Game/Common/TweenExtensions.h"
+#include "Game/Settings/LocalizedLabels.h"
+
+namespace Orvane::Nyra {
+
+using namespace Engine;
+
+namespace {
+
+constexpr float ScaleDuration = 0.2f;
+
+}  // namespace
+
+void ClickHint::Describe(Fields& fields) {
+    fields.Required("fromPoint", _fromPoint);
+    fields.Required("toPoint", _toPoint);
+    fields.Required("duration", _duration);
+    fields.Required("animationTransform", _animationTransform);
+    fields.Required("radius", _radius);
+    fields.Required("yOffset", _yOffset);
+}
+
+void ClickHint::Initialize(Settings::SettingsModel& settings, Character::CharacterFactory& characterFactory,
+                           WorldInteractions::InteractionService& interactionService,
+                           const Settings::LanguageFontsStorage& languageFontsStorage) {
+    _characterFactory = characterFactory;
+    Settings::InitializeLabels(Object(), settings, languageFontsStorage);
+    _interactionStarted = interactionService.InteractionStarted.Subscribe(this, &ClickHint::Hide);
+}
+
+void ClickHint::OnEnable() {
+    _motionHandle = Tween(_fromPoint, _toPoint, _duration)
+                        .WithEase(Ease::InOutSine)
+                        .WithLoops(Forever, LoopType::Yoyo)
+                        .Bind(_animationTransform, &SceneObject::SetLocalPosition);
+}
+
+void ClickHint::Update() {
+    if (!_characterFactory || !_characterFactory->Character() || !Object().Parent()) {
+        return;
+    }
+    const auto& player = *_characterFactory->Character();
+    const Vec3 anchor = Object().Parent()->Position();
+    const Vec3 offset = Flat(player.Object().Position() - anchor);
+    const Vec3 direction = LengthSquared(offset) > 0.001f ? glm::normalize(offset) : WorldForward;
+    Object().SetPosition(anchor + direction * _radius + WorldUp * _yOffset);
+    Object().LookAt(player.FirstPersonCamera().Object().Position());
+}
+
+void ClickHint::DrawGizmos(Gizmos& gizmos) const {
+    const Vec3 center = (Object().Parent() ? *Object().Parent() : Object()).Position() + WorldUp * _yOffset;
+    gizmos.Circle(center, WorldUp, _radius, Gizmos::Green);
+    gizmos.Line(center, Object().Position(), Gizmos::Green);
+
+    const Vec3 from = Object().TransformPoint(_fromPoint);
+    const Vec3 to = Object().TransformPoint(_toPoint);
+    gizmos.WireSphere(from, 0.05f, Gizmos::Cyan);
+    gizmos.WireSphere(to, 0.05f, Gizmos::Cyan);
+    gizmos.Line(from, to, Gizmos::Cyan);
+    gizmos.WireSphere(_animationTransform->Position(), 0.075f, Gizmos::Yellow);
+}
+
+void ClickHint::Show() {
+    Object().SetActive(true);
+    Common::BindToLocalScale(Tween(Zero, One, ScaleDuration).WithEase(Ease::InQuad), Object());
+}
+
+void ClickHint::Hide() {
+    if (Object().IsActive()) {
+        const auto switchOff = [this] { Object().SetActive(false); };
+        Common::BindToLocalScale(Tween(One, Zero, ScaleDuration).WithEase(Ease::OutQuad).OnComplete(switchOff), Object());
+    }
+}
+
+}  // namespace Orvane::Nyra

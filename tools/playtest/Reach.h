@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Navigation/NavMesh.h"
+#include "Game/WorldInteractions/InteractiveObject.h"
+
+namespace Orvane::Playtest {
+
+/// Where the player can walk in the level as it is now, starting from a point.
+std::unique_ptr<Engine::NavMesh> MapWalkableFloor(const Engine::World& world, Engine::Vec3 from);
+
+/// The point to aim at.
+Engine::Vec3 AimPoint(const WorldInteractions::InteractiveObject& target);
+/// Whether a click along this ray would land on it.
+bool Hits(const Engine::Ray& ray, const WorldInteractions::InteractiveObject& target);
+/// Places on the floor from which it is within reach and in view, the nearest ring first.
+std::vector<Engine::Vec3> PlacesToUse(const WorldInteractions::InteractiveObject& target, const Engine::NavMesh& floor);
+
+}  // namespace Orvane::Playtest
