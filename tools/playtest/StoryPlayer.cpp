@@ -9,6 +9,7 @@
 #include "Game/Quests/Act1/Act1Teleport.h"
 #include "Game/Quests/MainGameQuestService.h"
 #include "playtest/Monkey.h"
+#include "Engine/Services/PlaceholderAdCard.h"
 
 #include <algorithm>
 
@@ -90,14 +91,16 @@ void StoryPlayer::DoNextThing() {
 }
 
 bool StoryPlayer::CloseAd() {
-    if (!_session.IsPhone() || !_session.Find<Input>()->IsCaptured()) {
+    const auto* card = _session.IsPhone() ? _session.GetWorld().FindFirst<PlaceholderAdCard>() : nullptr;
+    if (!card) {
         return false;
     }
     _hands.Rest();
     _session.Shoot("ad", 1.0f);
-    // Long enough to have earned a reward.
-    _session.Wait(6.0f);
-    _hands.Click(_hands.FindButton("AdClose"));
+    if (card->IsWatched()) {
+        _hands.Click(_hands.FindButton("AdClose"));
+    }
+    _session.Wait(0.2f);
     return true;
 }
 

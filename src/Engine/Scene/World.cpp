@@ -148,6 +148,14 @@ SceneObject& World::InstantiateTree(const std::string& path, const Placement& pl
     return *root;
 }
 
+void World::CheckTemplate(const std::string& path) {
+    const ScopedFlag hold(_holdNewObjects);
+    SceneObject& bench = CreateObject("Check");
+    bench.Destroy();
+    InstantiateTree(path, {&bench});
+    FlushDestroyed();
+}
+
 void World::Release(SceneObject& root) {
     const std::vector<SceneObject*> objects = root.Subtree();
     for (SceneObject* object : objects) {

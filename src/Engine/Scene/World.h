@@ -83,6 +83,9 @@ public:
         }
     }
 
+    /// Builds a template and throws it away without waking it, for the ContentError that this may throw.
+    void CheckTemplate(const std::string& path);
+
     /// Every component that is a T: the kept objects' first, then the scene's, in tree order.
     template <class T>
     std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) const {

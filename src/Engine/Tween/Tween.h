@@ -62,13 +62,15 @@ private:
     std::shared_ptr<TweenState> Prepare(Target& target, Setter setter) const {
         auto state = std::make_shared<TweenState>(_state);
         state->target = &target;
-        state->apply = [from = _from, to = _to, bound = &target, setter = std::move(setter)](float fraction) {
-            if constexpr (std::is_member_function_pointer_v<Setter>) {
-                (bound->*setter)(Blend(from, to, fraction));
-            } else {
+        if constexpr (std::is_member_function_pointer_v<Setter>) {
+            state->apply = [from = _from, to = _to, &target, setter](float fraction) {
+                (target.*setter)(Blend(from, to, fraction));
+            };
+        } else {
+            state->apply = [from = _from, to = _to, setter = std::move(setter)](float fraction) {
                 setter(Blend(from, to, fraction));
-            }
-        };
+            };
+        }
         return state;
     }
 
