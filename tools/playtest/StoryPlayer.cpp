@@ -77,7 +77,7 @@ bool StoryPlayer::IsDone() const {
 }
 
 void StoryPlayer::DoNextThing() {
-    if (CloseAd() || LeaveMenu() || ResumeFromPause() || Answer()) {
+    if (CloseAd() || LeaveMenu() || ResumeFromPause() || Answer() || _tuner.Play() || _dancer.Play()) {
         return;
     }
     const bool isFree = !_quest.empty() && !_session.Find<WorldInteractions::InteractionService>()->IsInteracting() &&

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "playtest/Dancer.h"
+#include "playtest/Tuner.h"
 #include "playtest/Walker.h"
 
 namespace Orvane::Playtest {
@@ -41,6 +43,8 @@ private:
     Settings _settings;
     Hands _hands;
     Walker _walker;
+    Tuner _tuner{_session, _hands};
+    Dancer _dancer{_session, _hands};
 
     std::string _quest;
     bool _hasReachedGoal = false;

@@ -18,6 +18,8 @@ void HudScreen::Describe(Fields& fields) {
     fields.Required("textPrintingWithOptionsViewTemplate", _textPrintingWithOptionsViewTemplate);
     fields.Required("questViewTemplate", _questViewTemplate);
     fields.Required("questEndedViewTemplate", _questEndedViewTemplate);
+    fields.Required("dancingWithNyraMiniGameViewTemplate", _dancingWithNyraMiniGameViewTemplate);
+    fields.Required("fixedRadioViewTemplate", _fixedRadioViewTemplate);
     fields.Required("audio", _audio);
     fields.Required("clickSound", _clickSound);
     fields.Required("popupSound", _popupSound);

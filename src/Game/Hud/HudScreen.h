@@ -19,6 +19,8 @@ class QuestView;
 namespace Orvane::Hud {
 
 namespace Views {
+class DancingWithNyraMiniGameView;
+class FixedRadioView;
 class PauseButtonView;
 class PausedView;
 class TextPrintingWithOptionsView;
@@ -79,6 +81,8 @@ public:
     const auto& TextPrintingWithOptionsViewTemplate() const { return _textPrintingWithOptionsViewTemplate; }
     const auto& QuestViewTemplate() const { return _questViewTemplate; }
     const auto& QuestEndedViewTemplate() const { return _questEndedViewTemplate; }
+    const auto& DancingWithNyraMiniGameViewTemplate() const { return _dancingWithNyraMiniGameViewTemplate; }
+    const auto& FixedRadioViewTemplate() const { return _fixedRadioViewTemplate; }
 
     Engine::Event<HudScreenState> StateChanged;
 
@@ -94,6 +98,8 @@ private:
     Engine::Template<Views::TextPrintingWithOptionsView> _textPrintingWithOptionsViewTemplate;
     Engine::Template<Quests::QuestView> _questViewTemplate;
     Engine::Template<Quests::QuestEndedView> _questEndedViewTemplate;
+    Engine::Template<Views::DancingWithNyraMiniGameView> _dancingWithNyraMiniGameViewTemplate;
+    Engine::Template<Views::FixedRadioView> _fixedRadioViewTemplate;
     Engine::Ref<Engine::AudioSource> _audio;
     std::shared_ptr<const Engine::AudioClip> _clickSound;
     std::shared_ptr<const Engine::AudioClip> _popupSound;

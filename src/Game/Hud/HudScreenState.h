@@ -2,6 +2,6 @@
 
 namespace Orvane::Hud {
 
-enum class HudScreenState { Default, Pause, TextPrinting, TextPrintingWithOptions };
+enum class HudScreenState { Default, Pause, TextPrinting, TextPrintingWithOptions, DancingWithNyraMiniGame };
 
 }  // namespace Orvane::Hud

@@ -1,5 +1,6 @@
 #include "Game/Hud/HudStateFactory.h"
 
+#include "Game/Hud/States/DancingWithNyraState.h"
 #include "Game/Hud/States/DefaultState.h"
 #include "Game/Hud/States/PausedState.h"
 #include "Game/Hud/States/TextPrintingState.h"
@@ -19,6 +20,8 @@ std::unique_ptr<IHudState> HudStateFactory::CreateState(HudScreenState state) co
             return std::make_unique<TextPrintingState>(_context, _services);
         case HudScreenState::TextPrintingWithOptions:
             return std::make_unique<TextPrintingWithOptionsState>(_context, _services);
+        case HudScreenState::DancingWithNyraMiniGame:
+            return std::make_unique<DancingWithNyraState>(_context, _services);
     }
     throw std::out_of_range(fmt::format("state: {} is not a state of the HUD", static_cast<int>(state)));
 }

@@ -20,6 +20,8 @@ void MainGameQuestService::Describe(Engine::Fields& fields) {
     fields.Required("cookingQuest", _cookingQuest);
     fields.Required("findScissorQuest", _findScissorQuest);
     fields.Required("bringScissorToNyraQuest", _bringScissorToNyraQuest);
+    fields.Required("dancingWithNyra", _dancingWithNyra);
+    fields.Required("questFixedRadio", _questFixedRadio);
 }
 
 void MainGameQuestService::Inject(Engine::Container& container) {
@@ -34,7 +36,8 @@ void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::Setti
                                       const QuestInteractiveObjectCollection& objects, Platforms::IPlatform& platform,
                                       const QuestDoorCollection& questDoors,
                                       const PlayerStartPointsCollection& playerStartPoints,
-                                      Character::Input::IInputService& inputService) {
+                                      Character::Input::IInputService& inputService,
+                                      Common::AdAvailabilityService& adAvailabilityService) {
     InitializeInternal(objects, questDoors, hudScreen, settings, platform);
     _characterFactory = characterFactory;
     _playerStartPoints = &playerStartPoints;
@@ -47,6 +50,12 @@ void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::Setti
     _findNyraQuest.Initialize(GoToQuest(), spawn(FindNyra), nyraFactory, characterFactory, hudScreen, settings,
                               cutScenes[Id(FindNyra)]);
     _talkToNyraQuest.Initialize(GoToQuest(), nyraFactory, spawn(TalkToNyra));
+    _dancingWithNyra.Initialize(GoToQuest(), nyraFactory, object(DancingWithNyraMiniGame),
+                                spawn(DancingWithNyraMiniGame), hudScreen, characterFactory,
+                                *playerStartPoints["PlayerPointInDanceMiniGame"], platform, inputService, settings,
+                                adAvailabilityService);
+    _questFixedRadio.Initialize(GoToQuest(), object(FixedRadio), hudScreen, characterFactory, nyraFactory,
+                                spawn(FixedRadio), inputService, settings, adAvailabilityService);
     for (const auto& [id, quest] : {std::pair(ExploreBathroom, &_exploreBathroomQuest),
                                     {ExploreBedroom, &_exploreBedroomQuest},
                                     {ExploreHall, &_exploreHallQuest},
@@ -63,6 +72,8 @@ void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::Setti
     AddQuest(Prologue, _prologueQuest);
     AddQuest(FindNyra, _findNyraQuest);
     AddQuest(TalkToNyra, _talkToNyraQuest);
+    AddQuest(DancingWithNyraMiniGame, _dancingWithNyra);
+    AddQuest(FixedRadio, _questFixedRadio);
     AddQuest(GoToKitchen, _goToKitchenQuest);
     AddQuest(Cooking, _cookingQuest);
     AddQuest(FindScissor, _findScissorQuest);
@@ -72,16 +83,23 @@ void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::Setti
 void MainGameQuestService::LoadSaveQuest() {
     const std::optional<std::string> saved = SavedQuest(SaveKey);
     if (!saved) {
+        ChangeStartGameStateInAnyQuests(false);
         StartQuest(Id(Prologue));
     } else if (*saved != EndedSaveValue) {
+        ChangeStartGameStateInAnyQuests(true);
         StartQuest(*saved);
         SetPlayerPositionByQuest(*saved);
     }
 }
 
+void MainGameQuestService::ChangeStartGameStateInAnyQuests(bool isContinueGame) {
+    _dancingWithNyra.ChangeStartGameType(isContinueGame);
+}
+
 void MainGameQuestService::SetPlayerPositionByQuest(const std::string& questId) const {
     const auto quest = Quests().find(questId);
-    const auto* point = quest == Quests().end() ? nullptr : _playerStartPoints->TryGetValue(quest->second->PlayerPoint());
+    const auto* point =
+        quest == Quests().end() ? nullptr : _playerStartPoints->TryGetValue(quest->second->PlayerPoint());
     if (point && _characterFactory->Character()) {
         _characterFactory->Character()->Object().SetPose((*point)->Position(), (*point)->Rotation());
     }

@@ -4,11 +4,13 @@
 #include "Game/Quests/BaseQuestService.h"
 #include "Game/Quests/Types/BringScissorToNyraQuest.h"
 #include "Game/Quests/Types/CookingQuest.h"
+#include "Game/Quests/Types/DancingWithNyra.h"
 #include "Game/Quests/Types/ExploreHouseQuest.h"
 #include "Game/Quests/Types/FindNyraQuest.h"
 #include "Game/Quests/Types/FindScissorQuest.h"
 #include "Game/Quests/Types/GoToKitchenQuest.h"
 #include "Game/Quests/Types/PrologueQuest.h"
+#include "Game/Quests/Types/QuestFixedRadio.h"
 #include "Game/Quests/Types/TalkToNyraQuest.h"
 
 namespace Orvane::Quests {
@@ -26,12 +28,14 @@ public:
                     const QuestNyraSpawnPointsCollection& spawnPoints, const QuestNyraCutSceneCollection& cutScenes,
                     const QuestInteractiveObjectCollection& objects, Platforms::IPlatform& platform,
                     const QuestDoorCollection& questDoors, const PlayerStartPointsCollection& playerStartPoints,
-                    Character::Input::IInputService& inputService);
+                    Character::Input::IInputService& inputService,
+                    Common::AdAvailabilityService& adAvailabilityService);
 
 private:
     void OnQuestStarted(const std::string& id) override { SaveQuest(SaveKey, id); }
     void StartFirstQuest() override { LoadSaveQuest(); }
     void LoadSaveQuest();
+    void ChangeStartGameStateInAnyQuests(bool isContinueGame);
     void SetPlayerPositionByQuest(const std::string& questId) const;
     void EndQuests();
 
@@ -46,6 +50,8 @@ private:
     Types::CookingQuest _cookingQuest;
     Types::FindScissorQuest _findScissorQuest;
     Types::BringScissorToNyraQuest _bringScissorToNyraQuest;
+    Types::DancingWithNyra _dancingWithNyra;
+    Types::QuestFixedRadio _questFixedRadio;
 
     Engine::Ref<Character::CharacterFactory> _characterFactory;
     const PlayerStartPointsCollection* _playerStartPoints = nullptr;

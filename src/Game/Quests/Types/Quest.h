@@ -54,6 +54,7 @@ protected:
     /// The next quest has started by the time this returns.
     void GoToQuest(const std::string& id) const { _goToQuest(id); }
     bool IsPlayerBusy() const { return _interactionService->IsInteracting(); }
+    WorldInteractions::InteractionService::Hold HoldInteractions() { return _interactionService->HoldInteractions(); }
 
     /// Prints on the HUD with a voice clip for each line, returns the HUD to its default state and calls `onEnd`.
     /// No interaction can start meanwhile: it would replace the text, and `onEnd` would never come.
