@@ -1,0 +1,213 @@
+#include "Engine/Audio/Audio.h"
+#include "Game/Hud/Views/DancingWithNyraMiniGame/DancingWithNyraMiniGameView.h"
+#include "Harness/HudTest.h"
+
+namespace Orvane::Tests {
+namespace {
+
+using namespace Engine;
+using Hud::Views::Arrow;
+using Hud::Views::DancingWithNyraMiniGameView;
+
+/// From an arrow's appearance to its beat; the songs are written to it.
+constexpr float FallSeconds = 1.5f;
+
+/// The shipped panel, opened on its list of songs.
+class DancePanelTest : public HudTest {
+protected:
+    void Open() {
+        LoadYardWithHud(R"({"name": "Music", "components": {
+            "AudioSource": {"clip": "music/house.ogg", "loop": true}, "BackgroundMusicSwitcher": {"musicSource": "."}}})");
+        Get<Common::Cursor::ICursorService>().ShowCursor();
+        auto& view = TheHud().OpenPanel(TheHud().DancingWithNyraMiniGameViewTemplate());
+        view.Initialized(Get<Platforms::IPlatform>());
+        view.ShowInfoPanel(false);
+        Click("DanceStart");
+    }
+
+    /// Arrows in the left lane.
+    void WriteLevel(int level, int arrows, float delay) {
+        const auto entry = fmt::format(R"({{"ArrowDirection": "Left", "DelayUntilNext": {}, "Note": 1}})", delay);
+        WriteAsset(fmt::format("dance/level{}.json", level),
+                   fmt::format(R"({{"sequence": [{}]}})", fmt::join(std::vector(arrows, entry), ",")));
+    }
+
+    /// Hits the first arrows of a level whose arrows are a second apart, tapping each twice.
+    void Dance(int level, int hits) {
+        Click(fmt::format("Song{}", level));
+        RunFor(Duration(FallSeconds) - 3 * Duration(frameTime));
+        for (int i = 0; i < hits; ++i) {
+            const double next = Get<Clock>().Now() + 0.999;
+            Click("LaneLeft");
+            Click("LaneLeft");
+            ASSERT_TRUE(RunUntil([&] { return Get<Clock>().Now() >= next; }));
+        }
+        ASSERT_TRUE(RunUntil([&] { return IsOnList(); }));
+    }
+
+    static std::string SaveKey(int level) { return fmt::format("CompeledLevelInDanceMiniGame_{}", level); }
+    float Stored(int level) { return Get<Platforms::IPlatform>().GetFloat(SaveKey(level), -9.0f); }
+    void Store(int level, float value) { Get<Platforms::IPlatform>().SetFloat(SaveKey(level), value); }
+    bool IsOnList() { return Object("Songs").IsActive() && !Object("Lanes").IsActive(); }
+    std::string Music() { return Find<AudioSource>("Music").Clip()->Path(); }
+
+    /// -1 when it is locked.
+    int Shown(int level) {
+        const SceneObject& song = Object(fmt::format("Song{}", level));
+        const bool isLocked = song.Find("Lock")->IsActiveSelf();
+        EXPECT_NE(isLocked, song.GetComponent<Button>()->IsInteractable());
+        const auto full = Get<Assets>().Load<Texture>("images/star_full.png");
+        const auto images = song.GetComponentsInChildren<Image>();
+        return isLocked ? -1 : static_cast<int>(std::ranges::count(images, full, &Image::Sprite));
+    }
+};
+
+TEST_F(DancePanelTest, RatesALevelByItsHitsAndUnlocksTheNext) {
+    WriteLevel(1, 10, 1.0f);
+    Open();
+    EXPECT_THAT((std::array{Shown(1), Shown(2), Shown(3)}), ElementsAre(0, -1, -1));
+    for (const auto& [hits, stars] : {std::pair(4, 1), {5, 2}, {9, 2}, {10, 3}}) {
+        Dance(1, hits);
+        EXPECT_EQ(Stored(1), stars) << hits << " hits";
+        EXPECT_EQ(Shown(1), stars);
+    }
+    EXPECT_EQ(Stored(2), 0);
+    EXPECT_EQ(Music(), "music/house.ogg");
+
+    Quit();
+    Open();
+    EXPECT_THAT((std::array{Shown(1), Shown(2), Shown(3)}), ElementsAre(3, 0, -1));
+}
+
+TEST_F(DancePanelTest, ReadsOddStoredValuesAndKeepsALaterLevelsStars) {
+    WriteLevel(1, 2, 1.0f);
+    WriteLevel(3, 2, 1.0f);
+    Store(1, -1.0f);
+    Store(2, 1e20f);
+    Store(3, 1.6f);
+    Open();
+    EXPECT_THAT((std::array{Shown(1), Shown(2), Shown(3)}), ElementsAre(0, 3, 2));
+    Dance(1, 0);
+    Dance(3, 0);
+    EXPECT_THAT((std::array{Stored(1), Stored(2), Stored(3), Stored(4)}), ElementsAre(1, 1e20f, 1, -9));
+}
+
+TEST_F(DancePanelTest, AMissedArrowBlocksItsLaneUntilItsFallEnds) {
+    WriteLevel(1, 2, 0.3f);
+    Open();
+    Click("Song1");
+    RunFor(Duration(FallSeconds + 0.27f));
+    Click("LaneLeft");
+    ASSERT_TRUE(RunUntil([&] { return IsOnList(); }));
+    EXPECT_EQ(Stored(1), 1);
+}
+
+TEST_F(DancePanelTest, SkipsEntriesWithAnUnknownDirectionOrLane) {
+    WriteAsset("dance/level1.json", R"({"sequence": [
+        {"ArrowDirection": "left", "DelayUntilNext": 0.5}, {"ArrowDirection": "Up", "FallingLineNumber": 4},
+        {"ArrowDirection": "Up", "FallingLineNumber": -3}, {"ArrowDirection": "Up", "FallingLineNumber": 3}]})");
+    Open();
+    Click("Song1");
+    RunFor(1s);
+    EXPECT_EQ(Find<Arrow>("Lanes").Object().Parent(), &Object("LaneRight"));
+    EXPECT_TRUE(RunUntil([&] { return IsOnList(); }, 2s));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("pool with direction: left"), HasSubstr("line in number: 5"),
+                                          HasSubstr("line in number: -2")));
+}
+
+TEST_F(DancePanelTest, ALevelThatCannotRunLeavesTheListWorking) {
+    WriteAsset("dance/levels.json", R"({"levelSettings": [
+        {"clip": "music/dance1.ogg", "levelInResourcesPath": "dance/level1"}, {"levelInResourcesPath": "dance/gone"}]})");
+    Store(2, 0.0f);
+    Store(3, 0.0f);
+    Open();
+    Click("Song2");
+    Click("Song3");
+    for (const char* malformed : {"{", "[]", R"({"sequence": [{"DelayUntilNext": "soon"}]})"}) {
+        WriteAsset("dance/level1.json", malformed);
+        Click("Song1");
+    }
+    const auto namesTheFile = HasSubstr("dance/level1.json");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Level file not found: dance/gone", HasSubstr("level number: 3!"),
+                                          namesTheFile, namesTheFile, namesTheFile));
+    EXPECT_EQ(Stored(1), -9);
+
+    WriteLevel(1, 0, 0.0f);
+    Click("Song1");
+    EXPECT_EQ(Stored(1), 2);
+    EXPECT_EQ(TimesPlayed("dance1"), 0);
+
+    WriteLevel(1, 1, 0.0f);
+    Click("Song1");
+    EXPECT_FALSE(IsOnList());
+    EXPECT_EQ(Music(), "music/dance1.ogg");
+}
+
+TEST_F(DancePanelTest, TheSongWaitsWithTheArrowsWhileTheGameIsPaused) {
+    Get<Audio>().OpenLoopback();
+    Open();
+    // How far the left channel swings in the last frame of three seconds.
+    const auto listen = [&] {
+        std::vector<float> samples(std::size_t{2} * Audio::LoopbackSampleRate / 60);
+        for (int frame = 0; frame < 180; ++frame) {
+            RunFrames();
+            Get<Audio>().Render(samples);
+        }
+        float swing = 0.0f;
+        for (std::size_t i = 0; i < samples.size(); i += 2) {
+            swing = std::max(swing, std::abs(samples[i] - samples[0]));
+        }
+        return swing;
+    };
+    Click("Song1");
+    EXPECT_GT(listen(), 0.01f);
+    Press(Key::Escape);
+    EXPECT_LT(listen(), 0.001f);
+    Press(Key::Escape);
+    EXPECT_GT(listen(), 0.01f);
+}
+
+TEST_F(DancePanelTest, ArrowsCrossTheirTargetsOnTheBeatThroughEveryShippedLevel) {
+    Store(2, 0.0f);
+    Store(3, 0.0f);
+    Open();
+    const auto levels = FieldValue::OfFile("dance/levels.json", {&Get<Assets>()})  //
+                            .As<Hud::Views::DancingWithNyraLevelSettings>();
+    const SceneObject& lanes = Object("Lanes");
+    double songStart = 0.0;
+    const auto started =
+        Find<DancingWithNyraMiniGameView>().OnStartLevel.Subscribe([&] { songStart = Get<Clock>().Now(); });
+
+    for (const auto& [rate, level] : {std::pair(30, 1), {30, 2}, {30, 3}, {60, 1}, {60, 2}, {60, 3}}) {
+        frameTime = 1.0f / static_cast<float>(rate);
+        Click(fmt::format("Song{}", level));
+        std::vector<double> crossings;
+        std::map<const Arrow*, bool> wasAbove;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                for (const Ref<Arrow>& arrow : lanes.GetComponentsInChildren<Arrow>()) {
+                    const bool isAbove = arrow->Object().LocalPosition().y > 0.1f;
+                    if (std::exchange(wasAbove[arrow.Get()], isAbove) && !isAbove) {
+                        crossings.push_back(Get<Clock>().Now() - songStart);
+                    }
+                }
+                return !lanes.IsActive();
+            },
+            90s));
+
+        const auto entries = levels.GetLevelSettingsByLevelNumber(level)->GetLevelSequence(Get<Assets>())->sequence;
+        ASSERT_EQ(crossings.size(), entries.size());
+        double beat = FallSeconds;
+        double worst = 0.0;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            worst = std::max(worst, std::abs(crossings[i] - beat));
+            beat += entries[i].delayUntilNext;
+        }
+        EXPECT_LT(worst, 0.05) << "level " << level << " at " << rate << " frames a second";
+        RecordProperty(fmt::format("worst_ms_level{}_{}fps", level, rate), std::lround(worst * 1000.0));
+    }
+    EXPECT_EQ(GetWorld().FindAll<Arrow>(Inactive::Include).size(), 40U) << "the pools ran dry";
+}
+
+}  // namespace
+}  // namespace Orvane::Tests
