@@ -2,6 +2,8 @@
 #include "Game/Hud/Views/DancingWithNyraMiniGame/DancingWithNyraMiniGameView.h"
 #include "Harness/HudTest.h"
 
+#include <fmt/format.h>
+
 namespace Orvane::Tests {
 namespace {
 
