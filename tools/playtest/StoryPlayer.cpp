@@ -1,5 +1,6 @@
 #include "playtest/StoryPlayer.h"
 
+#include "Engine/Services/PlaceholderAdCard.h"
 #include "Engine/Services/Preferences.h"
 #include "Engine/Ui/Button.h"
 #include "Game/Common/Text/TextPrintingContainer.h"
@@ -9,7 +10,6 @@
 #include "Game/Quests/Act1/Act1Teleport.h"
 #include "Game/Quests/MainGameQuestService.h"
 #include "playtest/Monkey.h"
-#include "Engine/Services/PlaceholderAdCard.h"
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ bool StoryPlayer::IsDone() const {
 }
 
 void StoryPlayer::DoNextThing() {
-    if (CloseAd() || LeaveMenu() || ResumeFromPause() || Answer() || _tuner.Play() || _dancer.Play()) {
+    if (CloseAd() || LeaveMenu() || ResumeFromPause() || Answer() || PlayMiniGame()) {
         return;
     }
     const bool isFree = !_quest.empty() && !_session.Find<WorldInteractions::InteractionService>()->IsInteracting() &&
@@ -207,8 +207,9 @@ InteractiveObject* StoryPlayer::NextObject() const {
     if (_session.App().GetOptions().seed % 2 == 0) {
         std::ranges::reverse(objects);
     }
-    std::ranges::stable_partition(
-        objects, [](const auto& object) { return !object->Object().template GetComponent<Quests::PrologueEndInteractionMark>(); });
+    std::ranges::stable_partition(objects, [](const auto& object) {
+        return !object->Object().template GetComponent<Quests::PrologueEndInteractionMark>();
+    });
     const auto armed = std::ranges::find_if(objects, [](const auto& object) { return object->CanInteract(); });
     return armed == objects.end() ? nullptr : armed->Get();
 }

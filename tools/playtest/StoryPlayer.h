@@ -1,6 +1,8 @@
 #pragma once
 
+#include "playtest/Cook.h"
 #include "playtest/Dancer.h"
+#include "playtest/Dresser.h"
 #include "playtest/Tuner.h"
 #include "playtest/Walker.h"
 
@@ -33,6 +35,7 @@ private:
     bool LeaveMenu();
     bool ResumeFromPause();
     bool Answer();
+    bool PlayMiniGame() { return _tuner.Play() || _dancer.Play() || _dresser.Play() || _cook.Play(); }
 
     void PursueQuest();
     void PractiseControls();
@@ -45,6 +48,8 @@ private:
     Walker _walker;
     Tuner _tuner{_session, _hands};
     Dancer _dancer{_session, _hands};
+    Cook _cook{_session, _hands};
+    Dresser _dresser{_session, _hands};
 
     std::string _quest;
     bool _hasReachedGoal = false;

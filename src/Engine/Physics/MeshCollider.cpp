@@ -40,6 +40,9 @@ Shape MakeHull(const std::vector<Vec3>& points) {
 void MeshCollider::Describe(Fields& fields) {
     Collider::Describe(fields);
     fields.Optional("convex", _convex);
+    if (fields.Optional("mesh", _mesh)) {
+        SetMesh(_mesh);
+    }
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {

@@ -8,8 +8,10 @@ namespace Orvane::Common {
 /// Switches its object off on desktop, before it wakes. For whatever needs the ad service.
 class DisableOnDesktop : public Engine::Component {
 public:
-    void Inject(Engine::Container& container) override {
-        if (container.Resolve<Platforms::IPlatform>().IsDesktop()) {
+    void Inject(Engine::Container& container) override { container.Call(this, &DisableOnDesktop::Initialize); }
+
+    void Initialize(const Platforms::IPlatform& platform) {
+        if (platform.IsDesktop()) {
             Object().SetActive(false);
         }
     }

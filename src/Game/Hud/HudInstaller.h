@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/Common/Wardrobe/NyraCustomizationService.h"
 #include "Game/Hud/HudScreen.h"
 
 namespace Orvane::Hud {
@@ -11,6 +12,11 @@ public:
 
     void InstallBindings(Engine::Container& container) override {
         container.RegisterInstance(Instantiate(_hudScreenTemplate));
+        container.OnBuilt([](Engine::Container& built) {
+            if (built.Has<Common::NyraCustomizationService>()) {
+                built.Resolve<HudScreen>().AddWardrobeButton(built.Resolve<Common::NyraCustomizationService>());
+            }
+        });
     }
 
 private:

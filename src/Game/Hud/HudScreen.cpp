@@ -2,8 +2,11 @@
 
 #include "Engine/Input/Input.h"
 #include "Game/Common/TweenExtensions.h"
+#include "Game/Common/Wardrobe/NyraCustomizationService.h"
+#include "Game/Hud/States/DefaultState.h"
 #include "Game/Hud/States/PausedState.h"
 #include "Game/Hud/Views/PauseButtonView.h"
+#include "Game/Hud/Views/WardrobeButton.h"
 #include "Game/Settings/LocalizedLabels.h"
 
 namespace Orvane::Hud {
@@ -14,6 +17,8 @@ void HudScreen::Describe(Fields& fields) {
     fields.Required("menuSceneName", _menuSceneName);
     fields.Required("textPrintingViewTemplate", _textPrintingViewTemplate);
     fields.Required("pauseButtonViewTemplate", _pauseButtonViewTemplate);
+    fields.Required("wardrobeButtonTemplate", _wardrobeButtonTemplate);
+    fields.Required("nyraCastomizationViewTemplate", _nyraCastomizationViewTemplate);
     fields.Required("pausedViewTemplate", _pausedViewTemplate);
     fields.Required("textPrintingWithOptionsViewTemplate", _textPrintingWithOptionsViewTemplate);
     fields.Required("questViewTemplate", _questViewTemplate);
@@ -56,7 +61,10 @@ void HudScreen::Start() { _settings->Invalidate(); }
 void HudScreen::Update() {
     if (Service<Input>().WasPressed(Key::Escape)) {
         OnEscape();
+    } else if (Service<Input>().WasPressed(Key::C)) {
+        OnWardrobeKey();
     }
+    RefreshWardrobeButton();
 }
 
 void HudScreen::OnDestroy() {
@@ -74,9 +82,25 @@ void HudScreen::OnEscape() {
     }
 }
 
+void HudScreen::OnWardrobeKey() const {
+    if (const auto* button = GetView<Views::WardrobeButton>(); button && button->Object().IsActiveSelf()) {
+        _nyraCustomizationService->ShowCustomization();
+    }
+}
+
+void HudScreen::AddWardrobeButton(Common::NyraCustomizationService& service) { _nyraCustomizationService = &service; }
+
+void HudScreen::RefreshWardrobeButton() const {
+    auto* state = dynamic_cast<States::DefaultState*>(_stateMachine.CurrentState());
+    if (state && _nyraCustomizationService) {
+        state->SetNyraCustomizationService(*_nyraCustomizationService);
+    }
+}
+
 void HudScreen::SwitchState(HudScreenState state) {
     _stateMachine.SwitchState(_stateFactory->CreateState(state));
     StateChanged.Raise(state);
+    RefreshWardrobeButton();
 }
 
 void HudScreen::SetUpPanel(const SceneObject& panel) {

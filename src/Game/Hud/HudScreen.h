@@ -8,8 +8,9 @@
 #include "Game/Hud/HudStateMachine.h"
 
 namespace Orvane::Common {
+class NyraCustomizationService;
 class TextPrintingView;
-}
+}  // namespace Orvane::Common
 
 namespace Orvane::Quests {
 class QuestEndedView;
@@ -21,9 +22,11 @@ namespace Orvane::Hud {
 namespace Views {
 class DancingWithNyraMiniGameView;
 class FixedRadioView;
+class NyraCustomizationView;
 class PauseButtonView;
 class PausedView;
 class TextPrintingWithOptionsView;
+class WardrobeButton;
 }  // namespace Views
 
 /// A story scene's HUD. It is in one state at a time, whose views are its children, and it owns the screen's fade.
@@ -40,6 +43,8 @@ public:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    void AddWardrobeButton(Common::NyraCustomizationService& service);
 
     /// A switch to the current state leaves it and its views as they are, but still raises StateChanged.
     void SwitchState(HudScreenState state);
@@ -77,6 +82,8 @@ public:
 
     const auto& TextPrintingViewTemplate() const { return _textPrintingViewTemplate; }
     const auto& PauseButtonViewTemplate() const { return _pauseButtonViewTemplate; }
+    const auto& WardrobeButtonTemplate() const { return _wardrobeButtonTemplate; }
+    const auto& NyraCastomizationViewTemplate() const { return _nyraCastomizationViewTemplate; }
     const auto& PausedViewTemplate() const { return _pausedViewTemplate; }
     const auto& TextPrintingWithOptionsViewTemplate() const { return _textPrintingWithOptionsViewTemplate; }
     const auto& QuestViewTemplate() const { return _questViewTemplate; }
@@ -88,12 +95,16 @@ public:
 
 private:
     void OnEscape();
+    void OnWardrobeKey() const;
+    void RefreshWardrobeButton() const;
     void SetUpPanel(const Engine::SceneObject& panel);
     Engine::Tween<float> Fade(float from, float to) const;
 
     std::string _menuSceneName;
     Engine::Template<Common::TextPrintingView> _textPrintingViewTemplate;
     Engine::Template<Views::PauseButtonView> _pauseButtonViewTemplate;
+    Engine::Template<Views::WardrobeButton> _wardrobeButtonTemplate;
+    Engine::Template<Views::NyraCustomizationView> _nyraCastomizationViewTemplate;
     Engine::Template<Views::PausedView> _pausedViewTemplate;
     Engine::Template<Views::TextPrintingWithOptionsView> _textPrintingWithOptionsViewTemplate;
     Engine::Template<Quests::QuestView> _questViewTemplate;
@@ -114,6 +125,7 @@ private:
     const Settings::LanguageFontsStorage* _languageFonts = nullptr;
     std::unique_ptr<HudStateFactory> _stateFactory;
     HudStateMachine _stateMachine;
+    Common::NyraCustomizationService* _nyraCustomizationService = nullptr;  ///< Null in a scene without a wardrobe.
 };
 
 }  // namespace Orvane::Hud

@@ -49,17 +49,23 @@ void NyraClothSwither::Initialize(Platforms::IPlatform& platform) {
 }
 
 void NyraClothSwither::SwithCloth(const std::string& clothName) {
+    if (const ClothType* type = PutOn(clothName)) {
+        _platform->SetString(CurrentOpenClothSaveKey + type->clothTypeName, clothName);
+        _platform->Save();
+    }
+}
+
+const NyraClothSwither::ClothType* NyraClothSwither::PutOn(const std::string& clothName) {
     for (ClothType& type : std::views::reverse(_clothTypes)) {
         const auto cloth = std::ranges::find(type.cloths, clothName, &Cloth::clothName);
         if (cloth != type.cloths.end()) {
             UseNextCloth(*cloth);
             type.currentCloth = *cloth;
-            _platform->SetString(CurrentOpenClothSaveKey + type.clothTypeName, cloth->clothName);
-            _platform->Save();
-            return;
+            return &type;
         }
     }
     Log::Warning("<color=white>Not founded cloth type by name: {}</color>", clothName);
+    return nullptr;
 }
 
 void NyraClothSwither::UseNextCloth(const Cloth& cloth) {

@@ -36,8 +36,12 @@ public:
     const std::vector<ClothType>& ClothTypes() const { return _clothTypes; }
     /// Puts the cloth on and saves the choice at once.
     void SwithCloth(const std::string& clothName);
+    /// Saves nothing, so a locked cloth cannot be kept by quitting while she has it on.
+    void TryOn(const std::string& clothName) { PutOn(clothName); }
 
 private:
+    /// The cloth's slot; null, with a warning, for an unknown name.
+    const ClothType* PutOn(const std::string& clothName);
     void UseNextCloth(const Cloth& cloth);
     void SetWorn(Engine::SceneObject& piece, bool worn);
 

@@ -10,4 +10,10 @@ inline constexpr const char* HouseQuest = "last_quest";
 /// The text "true" once the story has been finished.
 inline constexpr const char* GameEnded = "GameEnded";
 
+/// Holds one of the two texts below.
+inline constexpr const char* WardrobeQuest = "QuestCompletedFlag";
+// They read the wrong way round, but saved games depend on it.
+inline constexpr const char* QuestDone = "false";
+inline constexpr const char* QuestToDo = "true";
+
 }  // namespace Orvane::Platforms::ProgressKeys

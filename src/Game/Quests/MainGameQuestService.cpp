@@ -16,6 +16,7 @@ void MainGameQuestService::Describe(Engine::Fields& fields) {
     fields.Required("exploreBedroomQuest", _exploreBedroomQuest);
     fields.Required("exploreHallQuest", _exploreHallQuest);
     fields.Required("exploreDiningRoomQuest", _exploreDiningRoomQuest);
+    fields.Required("questNyraCastomization", _questNyraCastomization);
     fields.Required("goToKitchenQuest", _goToKitchenQuest);
     fields.Required("cookingQuest", _cookingQuest);
     fields.Required("findScissorQuest", _findScissorQuest);
@@ -29,15 +30,13 @@ void MainGameQuestService::Inject(Engine::Container& container) {
     container.Call(this, &MainGameQuestService::Initialize);
 }
 
-void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::SettingsModel& settings,
-                                      Character::CharacterFactory& characterFactory, Nyra::NyraFactory& nyraFactory,
-                                      const QuestNyraSpawnPointsCollection& spawnPoints,
-                                      const QuestNyraCutSceneCollection& cutScenes,
-                                      const QuestInteractiveObjectCollection& objects, Platforms::IPlatform& platform,
-                                      const QuestDoorCollection& questDoors,
-                                      const PlayerStartPointsCollection& playerStartPoints,
-                                      Character::Input::IInputService& inputService,
-                                      Common::AdAvailabilityService& adAvailabilityService) {
+void MainGameQuestService::Initialize(
+    Hud::HudScreen& hudScreen, Settings::SettingsModel& settings, Character::CharacterFactory& characterFactory,
+    Nyra::NyraFactory& nyraFactory, const QuestNyraSpawnPointsCollection& spawnPoints,
+    const QuestNyraCutSceneCollection& cutScenes, const QuestInteractiveObjectCollection& objects,
+    Platforms::IPlatform& platform, const QuestDoorCollection& questDoors,
+    const PlayerStartPointsCollection& playerStartPoints, Character::Input::IInputService& inputService,
+    Common::AdAvailabilityService& adAvailabilityService, Common::NyraCustomizationService& nyraCustomizationService) {
     InitializeInternal(objects, questDoors, hudScreen, settings, platform);
     _characterFactory = characterFactory;
     _playerStartPoints = &playerStartPoints;
@@ -56,6 +55,9 @@ void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::Setti
                                 adAvailabilityService);
     _questFixedRadio.Initialize(GoToQuest(), object(FixedRadio), hudScreen, characterFactory, nyraFactory,
                                 spawn(FixedRadio), inputService, settings, adAvailabilityService);
+    _questNyraCastomization.Initialize(GoToQuest(), object(NyraCastomization), nyraCustomizationService, nyraFactory,
+                                       spawn(NyraCastomization), *playerStartPoints["PointWhileCastomization"],
+                                       platform);
     for (const auto& [id, quest] : {std::pair(ExploreBathroom, &_exploreBathroomQuest),
                                     {ExploreBedroom, &_exploreBedroomQuest},
                                     {ExploreHall, &_exploreHallQuest},
@@ -75,6 +77,7 @@ void MainGameQuestService::Initialize(Hud::HudScreen& hudScreen, Settings::Setti
     AddQuest(DancingWithNyraMiniGame, _dancingWithNyra);
     AddQuest(FixedRadio, _questFixedRadio);
     AddQuest(GoToKitchen, _goToKitchenQuest);
+    AddQuest(NyraCastomization, _questNyraCastomization);
     AddQuest(Cooking, _cookingQuest);
     AddQuest(FindScissor, _findScissorQuest);
     AddQuest(BringScissorToNyra, _bringScissorToNyraQuest);
@@ -93,6 +96,7 @@ void MainGameQuestService::LoadSaveQuest() {
 }
 
 void MainGameQuestService::ChangeStartGameStateInAnyQuests(bool isContinueGame) {
+    _questNyraCastomization.ChangeStartGameType(isContinueGame);
     _dancingWithNyra.ChangeStartGameType(isContinueGame);
 }
 

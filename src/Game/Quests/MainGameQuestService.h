@@ -11,6 +11,7 @@
 #include "Game/Quests/Types/GoToKitchenQuest.h"
 #include "Game/Quests/Types/PrologueQuest.h"
 #include "Game/Quests/Types/QuestFixedRadio.h"
+#include "Game/Quests/Types/QuestNyraCastomization.h"
 #include "Game/Quests/Types/TalkToNyraQuest.h"
 
 namespace Orvane::Quests {
@@ -28,8 +29,8 @@ public:
                     const QuestNyraSpawnPointsCollection& spawnPoints, const QuestNyraCutSceneCollection& cutScenes,
                     const QuestInteractiveObjectCollection& objects, Platforms::IPlatform& platform,
                     const QuestDoorCollection& questDoors, const PlayerStartPointsCollection& playerStartPoints,
-                    Character::Input::IInputService& inputService,
-                    Common::AdAvailabilityService& adAvailabilityService);
+                    Character::Input::IInputService& inputService, Common::AdAvailabilityService& adAvailabilityService,
+                    Common::NyraCustomizationService& nyraCustomizationService);
 
 private:
     void OnQuestStarted(const std::string& id) override { SaveQuest(SaveKey, id); }
@@ -46,6 +47,7 @@ private:
     Types::ExploreHouseQuest _exploreBedroomQuest;
     Types::ExploreHouseQuest _exploreHallQuest;
     Types::ExploreHouseQuest _exploreDiningRoomQuest;
+    Types::QuestNyraCastomization _questNyraCastomization;
     Types::GoToKitchenQuest _goToKitchenQuest;
     Types::CookingQuest _cookingQuest;
     Types::FindScissorQuest _findScissorQuest;

@@ -13,9 +13,14 @@ public:
     void Enter() override;
     void Exit() override;
 
+    /// Shows the wardrobe button if the wardrobe can be opened just now, and otherwise hides it.
+    void SetNyraCustomizationService(Common::NyraCustomizationService& service);
+
 private:
     void OnPauseClicked() const { Context().SwitchState(HudScreenState::Pause); }
+    void OnWardrobeClicked() const;
 
+    Common::NyraCustomizationService* _nyraCustomizationService = nullptr;
     Engine::Subscriptions _clicks;
 };
 
