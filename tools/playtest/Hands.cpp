@@ -42,7 +42,11 @@ void Hands::Push(Vec2 direction) {
 }
 
 void Hands::Turn(Vec2 degrees) {
-    const float sensitivity = _session.Find<Character::CharacterFactory>()->Character()->FirstPersonCamera().Sensitivity();
+    const auto* characterFactory = _session.Find<Character::CharacterFactory>();
+    if (!characterFactory) {
+        return;
+    }
+    const float sensitivity = characterFactory->Character()->FirstPersonCamera().Sensitivity();
     if (!_session.IsPhone()) {
         Submit(MouseMoveEvent{_session.ScreenSize() * 0.5f, degrees / (sensitivity * MouseTurn)});
         return;
