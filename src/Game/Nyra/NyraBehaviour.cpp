@@ -50,4 +50,13 @@ void NyraBehaviour::Teleport(Vec3 position) const {
     _navigationAgent->SetEnabled(true);
 }
 
+NyraState NyraBehaviour::CallAwayTo(Vec3 position) const {
+    const NyraState before = _stateMachine->CurrentStateKey();
+    Teleport(position);
+    _stateMachine->ChangeState(NyraState::Idle);
+    // The story waits for her at the stove and at the table, so she has to go back there.
+    const bool isNeeded = before == NyraState::Cooking || before == NyraState::DinnerConversation;
+    return isNeeded ? before : NyraState::FollowPlayer;
+}
+
 }  // namespace Orvane::Nyra

@@ -38,6 +38,8 @@ public:
     void SetCanTalk(bool canTalk) const;
     /// Puts her somewhere else, facing as before, and drops the path that she was on.
     void Teleport(Engine::Vec3 position) const;
+    /// Stands her idle somewhere for a mini-game, and gives the state to put her in afterwards.
+    [[nodiscard]] NyraState CallAwayTo(Engine::Vec3 position) const;
 
 private:
     Engine::Ref<Engine::Animator> _animator;

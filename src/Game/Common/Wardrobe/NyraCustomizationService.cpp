@@ -67,12 +67,7 @@ void NyraCustomizationService::ShowCustomization(SceneObject& nyraPoint, SceneOb
 
 Nyra::NyraBehaviour& NyraCustomizationService::SetupNyra(const SceneObject& nyraPoint) {
     Nyra::NyraBehaviour& nyra = _nyraFactory.EnsureNyra(nyraPoint);
-    // The story waits for her at the stove and at the table, so she has to go back there.
-    const NyraState state = nyra.StateMachine().CurrentStateKey();
-    const bool isNeeded = state == NyraState::Cooking || state == NyraState::DinnerConversation;
-    _stateAfterVisit = isNeeded ? state : NyraState::FollowPlayer;
-    nyra.Teleport(nyraPoint.Position());
-    nyra.StateMachine().ChangeState(NyraState::Idle);
+    _stateAfterVisit = nyra.CallAwayTo(nyraPoint.Position());
     return nyra;
 }
 

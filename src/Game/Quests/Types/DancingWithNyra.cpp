@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Game/Character/Input/MobileInput.h"
 #include "Game/Hud/HudScreen.h"
+#include "Game/Platforms/ProgressKeys.h"
 #include "Game/WorldInteractions/HudTextPrinting.h"
 
 namespace Orvane::Quests::Types {
@@ -10,6 +11,8 @@ namespace Orvane::Quests::Types {
 using namespace Engine;
 using Hud::HudScreenState;
 using Nyra::NyraState;
+using Platforms::ProgressKeys::QuestDone;
+using Platforms::ProgressKeys::QuestToDo;
 
 void DancingWithNyra::Describe(Fields& fields) {
     Quest::Describe(fields);
@@ -39,7 +42,7 @@ void DancingWithNyra::ChangeStartGameType(bool isContinueGame) {
     if (!isContinueGame) {
         ClearSaves();
         _questIsCompeleted = false;
-    } else if (_platform->GetString(QuestCompletedFlagSaveKey, False) == True) {
+    } else if (_platform->GetString(QuestCompletedFlagSaveKey, "") == QuestDone) {
         _questIsCompeleted = true;
         OnStart();
         if (auto* text = _danceInteractive.Handle().Object().GetComponent<WorldInteractions::HudTextPrinting>()) {
@@ -49,7 +52,7 @@ void DancingWithNyra::ChangeStartGameType(bool isContinueGame) {
 }
 
 void DancingWithNyra::ClearSaves() const {
-    _platform->SetString(QuestCompletedFlagSaveKey, False);
+    _platform->SetString(QuestCompletedFlagSaveKey, QuestToDo);
     _platform->Save();
 }
 
@@ -81,12 +84,7 @@ void DancingWithNyra::StartMiniGameStates() {
 
 void DancingWithNyra::PlaceDancers() {
     Nyra::NyraBehaviour& nyra = _nyra.Ensure();
-    // A replay may call her away from where the current quest needs her.
-    const NyraState before = nyra.StateMachine().CurrentStateKey();
-    const bool isNeeded = before == NyraState::Cooking || before == NyraState::DinnerConversation;
-    _nyraStateAfterDance = isNeeded ? before : NyraState::FollowPlayer;
-    nyra.Teleport(_nyra.FallbackSpawn().Position());
-    nyra.StateMachine().ChangeState(NyraState::Idle);
+    _nyraStateAfterDance = nyra.CallAwayTo(_nyra.FallbackSpawn().Position());
 
     const auto& player = *_voice.characterFactory->Character();
     player.AttachTo(*_playerPointInMiniGame, nyra.PlayerLookPointInDancing());
@@ -143,7 +141,7 @@ void DancingWithNyra::GoToNextQuest() {
     _voice.hudScreen->SwitchState(HudScreenState::Default);
     if (!std::exchange(_questIsCompeleted, true)) {
         // Stored first, so that it is saved together with the next quest's id.
-        _platform->SetString(QuestCompletedFlagSaveKey, True);
+        _platform->SetString(QuestCompletedFlagSaveKey, QuestDone);
         GoToQuest(_nextQuestName);
     }
 }

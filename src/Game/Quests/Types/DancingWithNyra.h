@@ -12,9 +12,6 @@ namespace Orvane::Quests::Types {
 class DancingWithNyra : public Quest {
 public:
     static constexpr const char* QuestCompletedFlagSaveKey = "QuestCompletedFlagInDancing";
-    // Saved games hold the flag inverted.
-    static constexpr const char* False = "true";
-    static constexpr const char* True = "false";
 
     void Describe(Engine::Fields& fields) override;
     void Initialize(GoToQuestCallback goToQuest, Nyra::NyraFactory& nyraFactory, InteractiveObject& danceInteractive,
