@@ -94,13 +94,15 @@ private:
         const auto font = _world.Scope().Resolve<Settings::LanguageFontsStorage>().TryGetFont(locale);
         for (const char32_t character : Utf8::Decode(text)) {
             if (character != U'\n' && !(font && font->HasGlyph(character))) {
-                entry.Fail(fmt::format("the font of \"{}\" has no glyph for U+{:04X}", locale, static_cast<int>(character)));
+                entry.Fail(
+                    fmt::format("the font of \"{}\" has no glyph for U+{:04X}", locale, static_cast<int>(character)));
             }
         }
     }
 
     /// A text is spoken if the voice table has its first line; a scene that expects more of it fails to load.
-    void CheckVoices(const FieldValue& entry, const std::string& key, std::size_t lineCount, const std::string& locale) {
+    void CheckVoices(const FieldValue& entry, const std::string& key, std::size_t lineCount,
+                     const std::string& locale) {
         Assets& assets = _application.Service<Assets>();
         const Data& table = assets.ReadData(fmt::format("voices/{}.json", VoiceTable));
         for (std::size_t line = 0; line < lineCount && table.Find(key + ".0"); ++line) {
@@ -126,7 +128,8 @@ private:
             switcher->SwitchMapImmediate(Quests::MapType::Scary);
             CheckReach(name + " (scary)", start);
             switcher->SwitchMapImmediate(Quests::MapType::Corridor);
-            const auto& batteries = _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()["Act1FindBatteries"];
+            const auto& batteries =
+                _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()["Act1FindBatteries"];
             CheckReach(name + " (corridor)", batteries.front()->Object().Position(), "Act1FindBatteries");
         }
     }
@@ -143,8 +146,8 @@ private:
                 }
             }
             if (!quest->PlayerPoint().empty() && !startPoints.ContainsKey(quest->PlayerPoint())) {
-                _faults.push_back(
-                    fmt::format("{}: {}: no QuestPlayerStartPoint with the id \"{}\"", scene, id, quest->PlayerPoint()));
+                _faults.push_back(fmt::format("{}: {}: no QuestPlayerStartPoint with the id \"{}\"", scene, id,
+                                              quest->PlayerPoint()));
             }
         }
     }

@@ -15,7 +15,10 @@ constexpr float StoryLength = 1400.0f;
 }  // namespace
 
 Monkey::Monkey(Session& session, Hands& hands, float seconds)
-    : _session(session), _hands(hands), _secondsLeft(seconds), _meanGap(StoryLength * MeanBurst / std::max(seconds, 1.0f)) {
+    : _session(session),
+      _hands(hands),
+      _secondsLeft(seconds),
+      _meanGap(StoryLength * MeanBurst / std::max(seconds, 1.0f)) {
     ScheduleBurst();
 }
 
@@ -46,7 +49,8 @@ void Monkey::DoAnything() {
             _hands.Press(Key::C);
             break;
         case 2:
-            _hands.SetKey(static_cast<Key>(dice.Range(0, static_cast<int>(EnumNames(Key{}).size()))), dice.Value() < 0.7f);
+            _hands.SetKey(static_cast<Key>(dice.Range(0, static_cast<int>(EnumNames(Key{}).size()))),
+                          dice.Value() < 0.7f);
             break;
         case 3:
             _hands.Push({dice.Range(-1.0f, 1.0f), dice.Range(-1.0f, 1.0f)});

@@ -47,8 +47,8 @@ void StoryPlayer::Play() {
             DoNextThing();
         }
         if (_settings.until.empty()) {
-            _session.Shoot("ending", 4.0f);
-            _session.Wait(4.1f);
+            _session.Shoot("ending", 8.0f);
+            _session.Wait(8.1f);
         } else if (!_hasReachedGoal) {
             throw Failure("the story ended before " + _settings.until);
         }
@@ -85,6 +85,9 @@ void StoryPlayer::DoNextThing() {
     if (isFree) {
         PursueQuest();
     } else {
+        if (const Camera* camera = Camera::Main(_session.GetWorld()); camera && camera->Object().Name() == "Rig") {
+            _session.Shoot(fmt::format("cut-scene-{}", static_cast<int>(_session.Now() / 3.0)));
+        }
         _hands.Rest();
         _session.Wait(0.1f);
     }

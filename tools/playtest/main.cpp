@@ -26,8 +26,8 @@ void PlayStory(const Options& options, const Session::Settings& run, const Story
     Session session(application, run);
     StartGame(application);
     StoryPlayer player(session, story);
-    const Subscription started =
-        player.QuestStarted.Subscribe([&](const std::string& id) { Say(fmt::format("quest {} {:.1f}", id, session.Now())); });
+    const Subscription started = player.QuestStarted.Subscribe(
+        [&](const std::string& id) { Say(fmt::format("quest {} {:.1f}", id, session.Now())); });
     player.Play();
     Say("finished");
 }
@@ -53,7 +53,8 @@ int Run(int argc, char** argv) {
     parser.require_subcommand(1);
     parser.add_option("--seed", options.seed, "Of every random choice, the game's and the player's");
     parser.add_option("--fps", run.framesPerSecond, "The fixed step")->check(CLI::Range(10, 1000));
-    parser.add_option("--shots", run.shotsFolder, "Draw offscreen and save a picture at each quest, panel and dialogue")
+    parser
+        .add_option("--shots", run.shotsFolder, "Draw offscreen and save a picture at each quest, panel and dialogue")
         ->option_text("DIR");
 
     const auto quests = EnumNames(Quests::Types::QuestType{});

@@ -19,6 +19,12 @@ Audio::~Audio() = default;
 
 bool Audio::OpenSpeakers() {
     _device = AudioDevice::OpenSpeakers();
+    // The first scene's music may have begun already.
+    for (Voice& voice : _voices) {
+        if (const Playback& playback = voice.playback; _device && playback.loops) {
+            voice.stream = std::make_unique<AudioStream>(*playback.clip, true, *playback.settings, GainOf(playback));
+        }
+    }
     return _device != nullptr;
 }
 

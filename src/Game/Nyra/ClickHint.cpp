@@ -71,7 +71,8 @@ void ClickHint::Show() {
 void ClickHint::Hide() {
     if (Object().IsActive()) {
         const auto switchOff = [this] { Object().SetActive(false); };
-        Common::BindToLocalScale(Tween(One, Zero, ScaleDuration).WithEase(Ease::OutQuad).OnComplete(switchOff), Object());
+        Common::BindToLocalScale(Tween(One, Zero, ScaleDuration).WithEase(Ease::OutQuad).OnComplete(switchOff),
+                                 Object());
     }
 }
 

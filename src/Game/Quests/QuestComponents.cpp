@@ -15,9 +15,9 @@ void RegisterQuestComponents(Engine::ComponentRegistry& registry) {
     registry.Add<Act1QuestService, MainGameQuestService, PrologueQuestsService, QuestsInstaller>();
     registry.Add<PrologueEndInteractionMark, QuestDoor, QuestInteractiveObject, QuestNyraCutScene, QuestNyraSpawnPoint,
                  QuestPlayerStartPoint>();
-    registry.Add<Act1MapSwitcher, Act1MapSwitcherInstaller, Act1Teleport, Act1TeleportInstaller, CorridorEffect,
-                 FlickeringLights, FlickeringLightsInstaller, MirrorText, RevealTableItems,
-                 RevealTableItemsInstaller>();
+    registry
+        .Add<Act1MapSwitcher, Act1MapSwitcherInstaller, Act1Teleport, Act1TeleportInstaller, CorridorEffect,
+             FlickeringLights, FlickeringLightsInstaller, MirrorText, RevealTableItems, RevealTableItemsInstaller>();
     registry.Add<Common::GlitchEffect>();
 }
 

@@ -9,6 +9,13 @@ void DialogueTree::Describe(Engine::Fields& fields) {
     fields.Optional("allNodes", _allNodes);
 }
 
+void DialogueTree::AddNode(DialogueNode node) {
+    if (!_rootNode) {
+        _rootNode = node;
+    }
+    _allNodes.push_back(std::move(node));
+}
+
 const DialogueNode* DialogueTree::GetNodeByID(std::string_view nodeId) const {
     if (_rootNode && _rootNode->nodeId == nodeId) {
         return &*_rootNode;

@@ -13,6 +13,9 @@ public:
     const DialogueNode* RootNode() const { return _rootNode ? &*_rootNode : nullptr; }
     /// The root may or may not be among them.
     const std::vector<DialogueNode>& AllNodes() const { return _allNodes; }
+    int NodesCount() const { return static_cast<int>(_allNodes.size()); }
+    /// For trees built in code. The first node of a tree without a root also becomes its root.
+    void AddNode(DialogueNode node);
     /// The root if it has that id, else the first such node, else null.
     const DialogueNode* GetNodeByID(std::string_view nodeId) const;
 

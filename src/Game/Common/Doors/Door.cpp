@@ -13,8 +13,10 @@ using namespace Engine;
 
 namespace {
 
-bool IsPerson(const Collider* collider) { return collider->Object().GetComponent<Character::CharacterComponent>() ||
- collider->Object().GetComponentInParent<Nyra::NyraBehaviour>(); }
+bool IsPerson(const Collider* collider) {
+    return collider->Object().GetComponent<Character::CharacterComponent>() ||
+           collider->Object().GetComponentInParent<Nyra::NyraBehaviour>();
+}
 
 }  // namespace
 

@@ -55,7 +55,8 @@ void CutsceneModeState::StartWaitingAtPoint() {
     SetFlag(IsWalkingHash, false);
     ++_currentPointIndex;
     if (!_walk.lookAtPlayerWhenWaiting && _currentPointIndex < _walk.points.size()) {
-        if (const Vec3 onwards = Flat(_walk.points[_currentPointIndex]->Position() - Body().Position()); onwards != Zero) {
+        if (const Vec3 onwards = Flat(_walk.points[_currentPointIndex]->Position() - Body().Position());
+            onwards != Zero) {
             Body().SetRotation(LookRotation(onwards));
         }
     }

@@ -61,7 +61,8 @@ public:
 
 class DancingSecondState : public DancingState {
 public:
-    explicit DancingSecondState(NyraStateMachine& machine) : DancingState(machine, NyraAnimatorHashes::IsDancingSecond) {}
+    explicit DancingSecondState(NyraStateMachine& machine)
+        : DancingState(machine, NyraAnimatorHashes::IsDancingSecond) {}
 };
 
 class DancingThirdState : public DancingState {

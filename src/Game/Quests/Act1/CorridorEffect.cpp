@@ -34,10 +34,12 @@ void CorridorEffect::Start() {
 void CorridorEffect::Update() {
     const Vec3 eye = _cameraTransform->Position();
     for (const auto& text : _texts) {
-        Common::SetColorA(*text, Clamp01(1.0f - glm::distance(eye, text->Object().Position()) / _maxTextVisibilityDistance));
+        Common::SetColorA(*text,
+                          Clamp01(1.0f - glm::distance(eye, text->Object().Position()) / _maxTextVisibilityDistance));
     }
     if (LensDistortion* lens = _volume->GetLensDistortion()) {
-        const float fromMiddle = Clamp01(glm::dot(eye - _start->Position(), _corridorDirection) / _corridorLength) - 0.5f;
+        const float fromMiddle =
+            Clamp01(glm::dot(eye - _start->Position(), _corridorDirection) / _corridorLength) - 0.5f;
         lens->intensity = (1.0f - 4.0f * fromMiddle * fromMiddle) * _maxDistortionIntensity;
     }
 }

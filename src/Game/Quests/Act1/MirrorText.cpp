@@ -23,7 +23,8 @@ void MirrorText::Update() {
     if (distance >= _maxDistance) {
         Common::SetColorA(*_text, 0.0f);
     } else {
-        Common::SetColorA(*_text, distance <= _minDistance ? 1.0f : (distance - _maxDistance) / (_minDistance - _maxDistance));
+        Common::SetColorA(*_text,
+                          distance <= _minDistance ? 1.0f : (distance - _maxDistance) / (_minDistance - _maxDistance));
     }
 }
 

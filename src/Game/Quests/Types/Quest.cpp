@@ -28,7 +28,8 @@ void Quest::PrintWithVoice(const Voice& voice, const Settings::LocalizationParam
             voice.hudScreen->SwitchState(HudScreenState::Default);
             onEnd();
         },
-        WorldInteractions::VoiceLines(text, *voice.characterFactory, *voice.settings, *voice.characterFactory->Character()));
+        WorldInteractions::VoiceLines(text, *voice.characterFactory, *voice.settings,
+                                      *voice.characterFactory->Character()));
 }
 
 }  // namespace Orvane::Quests::Types

@@ -1,0 +1,160 @@
+#include "Game/Common/Text/TextPrintingContainer.h"
+#include "Game/Nyra/ClickHint.h"
+#include "Game/Nyra/NyraClothSwither.h"
+#include "Harness/StoryTest.h"
+
+namespace Orvane::Tests {
+namespace {
+
+using namespace Engine;
+using Nyra::NyraState;
+
+class NyraTest : public StoryTest {
+protected:
+    void Spawn() {
+        LoadScene("NyraTestScene");
+        Press(Key::Digit0);
+    }
+
+    Vec3 Position() { return TheNyra().Object().Position(); }
+    const std::string& Clip() { return TheNyra().Animator().CurrentClip(); }
+
+    float Weight(std::string_view shape) {
+        const auto& face = Find<SkinnedMeshRenderer>("Face");
+        return face.BlendShapeWeight(face.BlendShapeIndex(shape));
+    }
+
+    float Widest(std::string_view shape, Duration time) {
+        float widest = 0.0f;
+        std::ignore = RunUntil([&] { return (widest = std::max(widest, Weight(shape))) < 0.0f; }, time);
+        return widest;
+    }
+
+    void Say(const std::string& speaker, const std::string& line) {
+        Get<Common::TextPrintingContainer>().MessagePrinted.Raise({line, speaker, 0.9f});
+    }
+
+    std::string Skin() { return Find<SkinnedMeshRenderer>("Body").MaterialInstances().front()->name; }
+};
+
+TEST_F(NyraTest, FollowsThePlayerIntoEveryRoom) {
+    Spawn();
+    EXPECT_NEAR(Position().y, 0.0f, 0.02f);
+    Press(Key::Digit3);
+    for (const std::string room : {"Kitchen", "Bathroom", "Bedroom", "Dining"}) {
+        MovePlayerTo(Object("Start" + room).Position());
+        RunFor(0.2s);
+        EXPECT_EQ(Clip(), "Walk");
+        ASSERT_TRUE(RunUntil([&] { return Clip() == "Idle"; })) << room;
+        EXPECT_NEAR(glm::distance(Position(), PlayerPosition()), 2.0f, 0.05f);
+    }
+    EXPECT_GT(TimesPlayed("step_nyra"), 20);
+}
+
+TEST_F(NyraTest, WalksOntoHerPointsAndOffersTheDinnerTalkOnlyOnceSeated) {
+    ResumeAt("BringScissorToNyra");
+    EXPECT_FALSE(TheNyra().InteractiveObject().CanInteract());
+    ASSERT_TRUE(RunUntil([&] { return Clip() == "Dinner"; }));
+    EXPECT_TRUE(TheNyra().InteractiveObject().CanInteract());
+    EXPECT_THAT(Position(), IsNear(Object("DinnerPoint").Position(), 0.05f));
+
+    const Quat shut = Object("DoorKitchen").Rotation();
+    TheNyra().StateMachine().ChangeState(NyraState::Cooking);
+    EXPECT_TRUE(RunUntil([&] { return Angle(shut, Object("DoorKitchen").Rotation()) > 80.0f; }));
+    ASSERT_TRUE(RunUntil([&] { return Clip() == "Cooking"; }));
+    EXPECT_THAT(TheNyra().Object().Forward(), IsNear(Object("CookingPoint").Forward(), 0.01f));
+}
+
+TEST_F(NyraTest, WithoutAPointSheLogsAnErrorAndStays) {
+    LoadYardWithHud(R"({"components": {"NyraInstaller": {"nyraTemplate": "templates/nyra/nyra.json"}}})");
+    Get<Nyra::NyraFactory>().SpawnNyra({0, 0, 3}, NoRotation);
+    TheNyra().StateMachine().ChangeState(NyraState::Cooking);
+    RunFor(1s);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("NyraCookingPoint")));
+    EXPECT_EQ(Clip(), "Idle");
+}
+
+TEST_F(NyraTest, ACutSceneWalkEndsAtItsLastPointFacingThePlayer) {
+    Spawn();
+    Press(Key::Digit7);
+    RunFor(15s);
+    EXPECT_THAT(Position(), IsNear(Object("NyraWalk2").Position(), 0.05f));
+    EXPECT_LT(Angle(TheNyra().Object().Forward(), Flat(PlayerPosition() - Position())), 1.0f);
+    EXPECT_EQ(Clip(), "Idle");
+}
+
+TEST_F(NyraTest, OnlyTheDialogueStateWithAMessageLetsHerBeTalkedTo) {
+    Spawn();
+    TheNyra().StateMachine().ChangeState(NyraState::Dialogue);
+    EXPECT_FALSE(TheNyra().InteractiveObject().CanInteract());
+    Press(Key::Digit2);
+    RunFor(2s);
+    EXPECT_TRUE(TheNyra().InteractiveObject().CanInteract());
+    EXPECT_LE(Angle(TheNyra().Object().Forward(), Flat(PlayerPosition() - Position())), 10.0f);
+    Press(Key::Digit4);
+    EXPECT_FALSE(TheNyra().InteractiveObject().CanInteract());
+    EXPECT_EQ(Clip(), "Watching");
+
+    for (const auto& [state, clip] : {std::pair(NyraState::DancingFirst, "Dance1"),
+                                      {NyraState::DancingThird, "Dance3"},
+                                      {NyraState::DancingSecond, "Dance2"},
+                                      {NyraState::Idle, "Idle"}}) {
+        TheNyra().StateMachine().ChangeState(state);
+        RunFrames();
+        EXPECT_EQ(Clip(), clip);
+    }
+}
+
+TEST_F(NyraTest, HerMouthMovesToHerOwnVowelsInEitherLanguageAndSheBlinks) {
+    Spawn();
+    for (const char* line : {"ДА!", "Ma!"}) {
+        Say("NYRA", line);
+        EXPECT_TRUE(Object("TalkingSound").IsActive());
+        EXPECT_NEAR(Widest("MTH O", 2s), 61.75f, 0.01f);
+        EXPECT_FALSE(Object("TalkingSound").IsActive());
+    }
+    Say("NYRA", "Aaaa");
+    RunFrames(3);
+    Say("PLAYER", "Oooo");
+    EXPECT_EQ(Widest("MTH O", 1s), 0.0f);
+    Say("NYRA", "...");
+    EXPECT_FALSE(Object("TalkingSound").IsActive());
+
+    EXPECT_EQ(Widest("EYE Close", 8s), 100.0f);
+    EXPECT_TRUE(RunUntil([&] { return Weight("EYE Close") == 0.0f; }, 0.5s));
+}
+
+TEST_F(NyraTest, HerOutfitSurvivesARestartAndTheBeachSetKeepsItsSkinUnderAnyHat) {
+    Spawn();
+    for (const char* cloth : {"BeachSet", "SunHat", "Tutu"}) {
+        TheNyra().NyraClothSwither().SwithCloth(cloth);
+    }
+    EXPECT_EQ(TimesLogged("Not founded cloth type by name: Tutu"), 1);
+    Quit();
+
+    Spawn();
+    EXPECT_TRUE(Object("Bikini_Top").IsActive() && Object("SunHat").IsActive());
+    EXPECT_FALSE(Object("Cardigan").IsActive() || Object("LooseHair").IsActive());
+    EXPECT_THAT(Skin(), HasSubstr("SKIN"));
+    TheNyra().NyraClothSwither().SwithCloth("Raincoat");
+    EXPECT_THAT(Skin(), HasSubstr("BodyDressed"));
+}
+
+TEST_F(NyraTest, TheTalkHintHidesAtAnyInteractionAndHerMurmursDoNotRepeat) {
+    Spawn();
+    for (int showing = 0; showing < 4; ++showing) {
+        EXPECT_FALSE(Object("TalkHint").IsActive());
+        TheNyra().ClickHint().Show();
+        RunFor(0.5s);
+        EXPECT_LT(Angle(Flat(Object("TalkHint").Position() - Position()), Flat(PlayerPosition() - Position())), 1.0f);
+        Get<WorldInteractions::InteractionService>().StartInteraction();
+        Get<WorldInteractions::InteractionService>().EndInteraction();
+        RunFor(0.5s);
+    }
+    for (const char* murmur : {"murmur1", "murmur2", "murmur3", "murmur4"}) {
+        EXPECT_EQ(TimesPlayed(murmur), 1);
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Tests

@@ -1,0 +1,29 @@
+#include "Harness/EngineTest.h"
+#include "playtest/Check.h"
+
+namespace Orvane::Tests {
+namespace {
+
+using CheckTest = EngineTest;
+
+TEST_F(CheckTest, TheShippedContentIsSound) { EXPECT_THAT(Playtest::CheckContent(options), IsEmpty()); }
+
+TEST_F(CheckTest, ReportsEachKindOfFault) {
+    WriteAsset("strings/Extra.json", R"({"Half": {"en": "Only"},
+                                        "Uneven": {"en": "One\nTwo", "ru": "Раз"},
+                                        "Foreign": {"en": "雨", "ru": "Дождь"},
+                                        "Stove": {"en": "1\n2\n3", "ru": "1\n2\n3"}})");
+    WriteAsset("templates/broken.json", R"({"components": {"Image": {"sprite": "images/none.png"}}})");
+    WriteAsset("mixins/doors.json", R"({"children": [{"position": [7.1, 1, 3],
+                                                     "components": {"BoxCollider": {"size": [0.3, 3, 8]}}}]})");
+    const auto faults = Playtest::CheckContent(options);
+    TakeErrors();
+    for (const char* expected : {R"(Half: no translation into "ru")", "Uneven: the languages differ", "U+96E8",
+                                 "Stove: no voice clip for line 2", "images/none.png",
+                                 R"(QuestDoor with the id "Kitchen")", "Breaker cannot be reached"}) {
+        EXPECT_THAT(faults, testing::Contains(HasSubstr(expected)));
+    }
+}
+
+}  // namespace
+}  // namespace Orvane::Tests
