@@ -2,6 +2,7 @@
 #include "Engine/Host/CommandLine.h"
 #include "Game/Game.h"
 #include "Game/Quests/Types/QuestType.h"
+#include "playtest/Bench.h"
 #include "playtest/Check.h"
 #include "playtest/StoryPlayer.h"
 
@@ -67,6 +68,7 @@ int Run(int argc, char** argv) {
         ->check(CLI::Range(0.0f, 1e6f))
         ->required();
     const CLI::App* check = parser.add_subcommand("check", "Load every scene and template, and report what is missing");
+    const CLI::App* bench = parser.add_subcommand("bench", "Measure frames, loads and memory, and print them as JSON");
 
     if (const auto exitCode = commandLine.Parse(argc, argv)) {
         return *exitCode;
@@ -74,6 +76,10 @@ int Run(int argc, char** argv) {
     Log::SetConsoleLevel(options.verbose ? Log::Level::Debug : Log::Level::Warning);
     if (check->parsed()) {
         return Check(options);
+    }
+    if (bench->parsed()) {
+        Say(RunBench(options, {}).ToJson(true));
+        return 0;
     }
     PlayStory(options, run, storySettings);
     return 0;
