@@ -30,10 +30,16 @@ public:
 
     template <class T>
     std::shared_ptr<T> Load(const std::string& path) {
-        const Key key{typeid(T), path};
+        return Share<T>(path, [&] { return T::Load(*this, path); });
+    }
+
+    /// The same for an asset that has no file of its own: it is made unless there is one of that name.
+    template <class T>
+    std::shared_ptr<T> Share(const std::string& name, const auto& make) {
+        const Key key{typeid(T), name};
         auto entry = _loaded.find(key);
         if (entry == _loaded.end()) {
-            entry = _loaded.emplace(key, Entry{T::Load(*this, path)}).first;
+            entry = _loaded.emplace(key, Entry{make()}).first;
         }
         entry->second.requested = true;
         return std::static_pointer_cast<T>(entry->second.asset);

@@ -5,12 +5,29 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+
+/// Otherwise the leak checker now and then crashes on the graphics driver's thread-local storage.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace Orvane::Engine {
 namespace {
 
 constexpr Int2 SmallestSize{320, 240};
 
 [[noreturn]] void Fail(std::string_view what) { throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Once the graphics driver is unloaded, the leak checker takes what its globals held for leaks.
+void KeepDriverLoadedForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+    for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+        dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+#endif
+}
 
 /// Without a display SDL silently falls back to a driver that shows nothing.
 bool HasDisplay() {
@@ -76,6 +93,7 @@ Window::Window(const Options& options, Mode mode, std::optional<AntiAliasing> an
     if (!_context) {
         Fail("OpenGL ES 3.0 is not available");
     }
+    KeepDriverLoadedForLeakCheck();
     SDL_GL_SetSwapInterval(1);
     _renderer.emplace(antiAliasing);
 }

@@ -26,8 +26,7 @@ public:
 
     Model Import() {
         for (const auto& image : _file->images) {
-            _images.push_back(Texture::Decode(_file.Bytes(image.bufferView),
-                                              fmt::format("{}: image {}", _file.Source(), _images.size())));
+            _images.push_back(ReadImage(_file.Bytes(image.bufferView)));
         }
         for (const auto& material : _file->materials) {
             _model.materials.push_back(std::make_shared<Material>(ReadMaterial(material)));
@@ -49,6 +48,13 @@ private:
     std::size_t NodeIndex(int index) const {
         _file.At(_file->nodes, index, "node");
         return index;
+    }
+
+    /// The places embed many of the same images, and each is decoded and kept only once.
+    std::shared_ptr<const Texture> ReadImage(std::string_view bytes) const {
+        return _assets.Share<Texture>(fmt::format("#{}-{}", bytes.size(), std::hash<std::string_view>()(bytes)), [&] {
+            return Texture::Decode(bytes, fmt::format("{}: image {}", _file.Source(), _images.size()));
+        });
     }
 
     std::shared_ptr<const Texture> ReadTexture(int index, Material& material) const {

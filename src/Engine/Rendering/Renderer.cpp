@@ -15,12 +15,6 @@ namespace {
 
 constexpr GLuint WindowFramebuffer = 0;
 
-AntiAliasing SuitedToDriver() {
-    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe") ? AntiAliasing::EdgeFilter
-                                                                            : AntiAliasing::Multisample;
-}
-
 void Clear(GLuint framebuffer, const World& world) {
     const Color background = world.Service<RenderSettings>().background;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -41,7 +35,8 @@ struct Renderer::Passes {
 };
 
 Renderer::Renderer(std::optional<AntiAliasing> antiAliasing)
-    : _antiAliasing(antiAliasing.value_or(SuitedToDriver())), _passes(std::make_unique<Passes>()) {
+    : _antiAliasing(antiAliasing.value_or(IsSoftwareDriver() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample)),
+      _passes(std::make_unique<Passes>()) {
     glDisable(GL_DITHER);
 }
 

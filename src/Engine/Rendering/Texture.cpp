@@ -33,31 +33,30 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string_vie
 }
 
 std::span<const std::uint8_t> Texture::Pixels() const {
-    if (_pixels.empty() && !_file.empty()) {
+    if (_file.empty()) {
+        return _pixels;
+    }
+    if (!_decoded) {
         Int2 size{0};
-        const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-            stbi_load_from_memory(BytesOf(_file), static_cast<int>(_file.size()), &size.x, &size.y, nullptr,
-                                  STBI_rgb_alpha),
-            &stbi_image_free);
-        if (!pixels) {
+        _decoded.reset(stbi_load_from_memory(BytesOf(_file), static_cast<int>(_file.size()), &size.x, &size.y, nullptr,
+                                             STBI_rgb_alpha),
+                       &stbi_image_free);
+        if (!_decoded) {
             FailToRead(_source);
         }
-        _pixels.assign(pixels.get(), pixels.get() + std::size_t{4} * size.x * size.y);
     }
-    return _pixels;
+    return {_decoded.get(), std::size_t{4} * _size.x * _size.y};
 }
 
 std::span<std::uint8_t> Texture::EditPixels() {
-    Pixels();
-    _file.clear();
+    if (!_file.empty()) {
+        const auto pixels = Pixels();
+        _pixels.assign(pixels.begin(), pixels.end());
+        _file.clear();
+        ForgetPixels();
+    }
     ++_version;
     return _pixels;
-}
-
-void Texture::ForgetPixels() const {
-    if (!_file.empty()) {
-        _pixels = std::vector<std::uint8_t>();
-    }
 }
 
 void Texture::SavePng(const std::filesystem::path& path) const {

@@ -28,7 +28,7 @@ public:
     /// For changing the image; it is uploaded again when it is next drawn.
     std::span<std::uint8_t> EditPixels();
     /// Frees the pixels if they can be decoded again.
-    void ForgetPixels() const;
+    void ForgetPixels() const { _decoded.reset(); }
     /// Without alpha. Creates missing folders. Throws std::system_error.
     void SavePng(const std::filesystem::path& path) const;
 
@@ -39,7 +39,8 @@ private:
     Int2 _size;
     std::string _file;
     std::string _source;
-    mutable std::vector<std::uint8_t> _pixels;
+    mutable std::shared_ptr<std::uint8_t> _decoded;
+    std::vector<std::uint8_t> _pixels;  ///< When there is no file.
     int _version = 0;
     mutable std::unique_ptr<GpuResource> _gpu;
 };

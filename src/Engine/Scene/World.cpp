@@ -75,12 +75,13 @@ void World::AdvanceSceneLoad() {
     Clear(*_sceneRoot);
     _sceneScope.reset();
     SceneUnloaded.Raise();
-    _assets.DropUnused();
 
     BuildScene(name);
     SceneLoaded.Raise();
     // Starting before the frame is drawn keeps a scene from showing for one frame what its Start steps put away.
     RunStarts();
+    // Only now, so that what both scenes use is not loaded anew.
+    _assets.DropUnused();
 }
 
 void World::BuildScene(const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
 #include <utility>
 
 namespace Orvane::Engine {
@@ -26,6 +27,12 @@ using GlFramebuffer = GlObject<glGenFramebuffers, glDeleteFramebuffers>;
 using GlRenderbuffer = GlObject<glGenRenderbuffers, glDeleteRenderbuffers>;
 using GlTexture = GlObject<glGenTextures, glDeleteTextures>;
 using GlVertexArray = GlObject<glGenVertexArrays, glDeleteVertexArrays>;
+
+/// Whether the processor does the drawing, for want of a GPU.
+inline bool IsSoftwareDriver() {
+    const std::string_view driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
+}
 
 inline void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
 

@@ -10,6 +10,9 @@
 namespace Orvane::Engine {
 namespace {
 
+/// A software driver transforms vertices on our thread, and its other threads have no pixels to shade until a flush.
+constexpr int TrianglesPerFlush = 5000;
+
 TextureCache::Use TextureUse(const Material& material) {
     return material.repeats ? TextureCache::Use::Repeating : TextureCache::Use::Clamped;
 }
@@ -66,10 +69,16 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera) {
                              [](const Item& item) { return std::pair(item.material->IsTransparent(), item.order); });
 
     std::optional<Rect> outlined;
+    int unsent = 0;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     for (const Item& item : items) {
         Draw(item, view);
+        unsent += item.part->indexCount / 3;
+        if (_isSoftware && unsent >= TrianglesPerFlush) {
+            glFlush();
+            unsent = 0;
+        }
         if (item.isOutlined) {
             outlined = outlined.value_or(item.onScreen);
             outlined->Encapsulate(item.onScreen.min);

@@ -53,6 +53,7 @@ private:
 
     TextureCache& _textures;
     FrameStats& _stats;
+    bool _isSoftware = IsSoftwareDriver();
     SurfaceShaders _shaders;
     std::map<const Mesh*, GpuMesh> _meshes;
 };

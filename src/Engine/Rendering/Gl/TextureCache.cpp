@@ -3,11 +3,25 @@
 #include <algorithm>
 #include <future>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Orvane::Engine {
 namespace {
 
 /// More would be faster still, but each decoded image waits in memory for its upload.
 constexpr std::size_t DecodedAtOnce = 4;
+
+/// Left to itself, this C library holds on to the memory of freed images, which comes to a third of the game's.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 1200 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 8 * LargeBlock);
+    malloc_trim(0);
+#endif
+}
 
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
     std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
@@ -47,6 +61,9 @@ void TextureCache::Prepare(std::span<const Request> requests) {
             std::ranges::find(missing, request.texture, &Request::texture) == missing.end()) {
             missing.push_back(request);
         }
+    }
+    if (missing.size() > DecodedAtOnce) {
+        ReturnFreedMemory();
     }
     std::vector<std::future<void>> decoding;
     for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -88,6 +105,13 @@ TextureCache::Copy* TextureCache::CopyOf(const Texture& texture, Use use) const 
 }
 
 void TextureCache::Upload(const Texture& texture, Copy& copy) {
+    // First, or the driver sets memory aside for mipmaps that a lightmap never gets.
+    const GLint wrap = copy.use == Use::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    copy.use == Use::Lightmap ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+
     // Not an sRGB format: a software driver filters plain bytes several times faster, and the shader decodes once.
     const auto premultiplied = copy.use == Use::Overlay ? Premultiplied(texture.Pixels()) : std::vector<std::uint8_t>();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -95,11 +119,6 @@ void TextureCache::Upload(const Texture& texture, Copy& copy) {
     texture.ForgetPixels();
     copy.version = texture.Version();
 
-    const GLint wrap = copy.use == Use::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    copy.use == Use::Lightmap ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
     if (copy.use != Use::Lightmap) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
