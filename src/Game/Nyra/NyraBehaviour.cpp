@@ -54,6 +54,8 @@ NyraState NyraBehaviour::CallAwayTo(Vec3 position) const {
     const NyraState before = _stateMachine->CurrentStateKey();
     Teleport(position);
     _stateMachine->ChangeState(NyraState::Idle);
+    // A talk begun on her way back would be restarted when she sits down.
+    SetCanTalk(false);
     // The story waits for her at the stove and at the table, so she has to go back there.
     const bool isNeeded = before == NyraState::Cooking || before == NyraState::DinnerConversation;
     return isNeeded ? before : NyraState::FollowPlayer;

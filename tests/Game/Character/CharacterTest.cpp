@@ -32,6 +32,11 @@ TEST_F(CharacterTest, WalksWithFootstepsAndRunsWhileShiftIsHeld) {
     Submit(KeyEvent{Key::LeftShift, true});
     Hold(Key::A, 1s);
     EXPECT_THAT(PlayerPosition(), IsNear(Vec3(-4.5f, 0, 2.6f), 0.05f));
+
+    Player().Object().SetActive(false);
+    Press(Key::LeftShift);
+    Player().Object().SetActive(true);
+    EXPECT_EQ(Player().Movement().CurrentSpeed(), 2.6f);
 }
 
 TEST_F(CharacterTest, JumpsAndLandsButNeitherJumpsNorWalksWhileLocked) {

@@ -58,6 +58,10 @@ TEST_F(NyraTest, WalksOntoHerPointsAndOffersTheDinnerTalkOnlyOnceSeated) {
     EXPECT_TRUE(TheNyra().InteractiveObject().CanInteract());
     EXPECT_THAT(Position(), IsNear(Object("DinnerPoint").Position(), 0.05f));
 
+    TheNyra().StateMachine().ChangeState(TheNyra().CallAwayTo(Object("NyraDining").Position()));
+    EXPECT_FALSE(TheNyra().InteractiveObject().CanInteract());
+    EXPECT_TRUE(RunUntil([&] { return TheNyra().InteractiveObject().CanInteract(); }));
+
     const Quat shut = Object("DoorKitchen").Rotation();
     TheNyra().StateMachine().ChangeState(NyraState::Cooking);
     EXPECT_TRUE(RunUntil([&] { return Angle(shut, Object("DoorKitchen").Rotation()) > 80.0f; }));

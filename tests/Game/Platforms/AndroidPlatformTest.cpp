@@ -88,6 +88,7 @@ TEST_F(AndroidPlatformTest, TheOfflineOverlayCoversTheScreenInThePlayersLanguage
     Get<Settings::SettingsModel>().SetLanguage("en");
     EXPECT_EQ(title.GetText(), "No connection");
 
+    Get<Clock>().SetTimeScale(0.0f);
     SetNetwork(true);
     RunFor(2.05s);
     EXPECT_FALSE(Object("NoInternet").IsActive());

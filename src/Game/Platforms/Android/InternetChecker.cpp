@@ -27,7 +27,9 @@ Routine InternetChecker::CheckRoutine() {
         if (_noInternetPanel) {
             _noInternetPanel->SetActive(!IsInternet());
         }
-        co_await Seconds(CheckInterval);
+        // The panel covers the pause menu too, so it has to be able to lift while time stands still.
+        const bool isCovered = _noInternetPanel && _noInternetPanel->IsActiveSelf();
+        co_await Seconds(CheckInterval, isCovered ? TimeBase::Real : TimeBase::Scaled);
     }
 }
 

@@ -62,10 +62,11 @@ void QuestNyraCastomization::OnCustomizationClosed() {
 }
 
 void QuestNyraCastomization::CompleteQuest() {
+    // Flushed together with the next quest, so that no kill can leave one without the other.
+    _platform->SetString(ProgressKeys::WardrobeQuest, ProgressKeys::QuestDone);
     GoToQuest(_nextQuestName);
     _questCompleted = true;
     SilenceCloset();
-    StoreFlag(ProgressKeys::QuestDone);
 }
 
 void QuestNyraCastomization::SilenceCloset() const {
