@@ -41,8 +41,6 @@ void CharacterComponent::AttachTo(SceneObject& point, SceneObject& observed) con
 
 void CharacterComponent::Detach() const {
     Object().SetParent(nullptr);
-    // The view would otherwise jump back to where the player faced before.
-    Object().SetRotation(LookRotation(Flat(_firstPersonCamera->Object().Forward())));
     _movement->UnlockMovement();
     _firstPersonCamera->StopObserve();
 }

@@ -48,6 +48,7 @@ TEST_F(WardrobeTest, TheFirstVisitToTheClosetEarnsIt) {
     EXPECT_EQ(OpenPanels(), 0U);
 
     UseCloset();
+    const Vec3 facing = Player().Object().Forward();
     ASSERT_TRUE(RunUntil([this] { return OpenPanels() == 1; }));
     RunFor(1s);
     EXPECT_THAT(PlayerPosition(), IsNear(Object("PlayerWardrobe").Position(), 0.1f));
@@ -57,7 +58,7 @@ TEST_F(WardrobeTest, TheFirstVisitToTheClosetEarnsIt) {
     EXPECT_EQ(Platform().GetString("QuestCompletedFlag", ""), "false");
     EXPECT_TRUE(IsButtonShown());
     EXPECT_FALSE(Player().Movement().IsMovementLocked());
-    EXPECT_LT(Angle(Player().Object().Forward(), Object("PlayerWardrobe").Forward()), 5.0f);
+    EXPECT_LT(Angle(Player().Object().Forward(), facing), 1.0f) << "the player is let go as placed";
     // Or the first drag to look away, which begins on the closet, would open it again.
     EXPECT_FALSE(Find<WorldInteractions::InteractiveObject>("Closet").IsPlayerInReach());
 
