@@ -52,6 +52,7 @@ void HudScreen::Initialize(Common::Cursor::ICursorService& cursorService, Platfo
                                languageFontsStorage};
     _stateFactory = std::make_unique<HudStateFactory>(*this, services, _menuSceneName);
     _stateMachine.Initialize(_stateFactory->CreateState(HudScreenState::Default), *this);
+    RefreshWardrobeButton();
     Instantiate(_interstitialAdvTimerTemplate)
         .Initialize(platform, adAvailabilityService, _adPanel, inputService, *this);
 }
@@ -83,12 +84,16 @@ void HudScreen::OnEscape() {
 }
 
 void HudScreen::OnWardrobeKey() const {
-    if (const auto* button = GetView<Views::WardrobeButton>(); button && button->Object().IsActiveSelf()) {
+    const auto* button = GetView<Views::WardrobeButton>();
+    if (button && button->Object().IsActiveSelf() && _nyraCustomizationService) {
         _nyraCustomizationService->ShowCustomization();
     }
 }
 
-void HudScreen::AddWardrobeButton(Common::NyraCustomizationService& service) { _nyraCustomizationService = &service; }
+void HudScreen::AddWardrobeButton(Common::NyraCustomizationService& service) {
+    _nyraCustomizationService = &service;
+    RefreshWardrobeButton();
+}
 
 void HudScreen::RefreshWardrobeButton() const {
     auto* state = dynamic_cast<States::DefaultState*>(_stateMachine.CurrentState());
@@ -100,6 +105,7 @@ void HudScreen::RefreshWardrobeButton() const {
 void HudScreen::SwitchState(HudScreenState state) {
     _stateMachine.SwitchState(_stateFactory->CreateState(state));
     StateChanged.Raise(state);
+    // After the quest service has answered, since the story's last page keeps the button away.
     RefreshWardrobeButton();
 }
 

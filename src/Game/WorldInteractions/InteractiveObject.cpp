@@ -54,7 +54,7 @@ void InteractiveObject::OnTriggerExit(SceneObject& other) {
 }
 
 void InteractiveObject::Update() {
-    if (_hint && _characterFactory->Character()) {
+    if (_hint && _characterFactory && _characterFactory->Character()) {
         _hint->LookAt(_characterFactory->Character()->FirstPersonCamera().Object().Position());
     }
 }
