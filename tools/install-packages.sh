@@ -24,6 +24,13 @@ if ((EUID != 0)); then
     as_root=(sudo)
 fi
 
-echo "Installing missing packages: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "Installing missing packages, which takes a minute or two: ${missing[*]}"
+log=$(mktemp)
+if ! { "${as_root[@]}" apt-get update -qq &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing the packages failed; apt-get's account is above." >&2
+    rm -f "$log"
+    exit 1
+fi
+rm -f "$log"
