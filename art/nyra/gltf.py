@@ -64,6 +64,19 @@ class Model:
         node = self._add("nodes", {"name": name, "mesh": self._add("meshes", entry), "skin": 0})
         self._json["scenes"][0]["nodes"].append(node)
 
+    def add_shadow(self, name, positions, colours, triangles):
+        """A mesh that moves with her root, unskinned, drawn unlit and blended over what is under it."""
+        material = self._add("materials", {"name": name, "alphaMode": "BLEND", "doubleSided": True,
+                                           "extras": {"unlit": True}, "pbrMetallicRoughness": {"metallicFactor": 0}})
+        primitive = {
+            "material": material,
+            "indices": self._accessor(triangles.reshape(-1, 1), "uint16"),
+            "attributes": {"POSITION": self._accessor(positions * HALF_TURN, bounds=True),
+                           "COLOR_0": self._accessor(colours)},
+        }
+        node = self._add("nodes", {"name": name, "mesh": self._add("meshes", {"name": name, "primitives": [primitive]})})
+        self._json["scenes"][0]["nodes"].append(node)
+
     def add_animation(self, name, times, tracks):
         """`tracks` maps (joint, "rotation", "translation" or "scale") to one value for each time."""
         clock = self._accessor(times[:, None], bounds=True)

@@ -10,6 +10,7 @@ from face import face
 from gltf import Model
 from maths import rgb
 from mesh import assemble
+from shadow import contact_shadow
 
 TRIANGLE_BUDGET = 10_000
 
@@ -49,6 +50,8 @@ def main(folder):
     heaviest += max(add_cloth(model, cloth, 1024) for cloth in HAIR)
     if heaviest > TRIANGLE_BUDGET:
         sys.exit(f"Nyra's heaviest outfit has {heaviest} triangles; the budget is {TRIANGLE_BUDGET}.")
+
+    model.add_shadow("Shadow", *contact_shadow())
 
     for name in animations.CLIPS:
         model.add_animation(name, *animations.sample(name))

@@ -13,6 +13,7 @@ namespace Orvane::Tests {
 /// The text of a small model with these nodes, of which `tops` are at the top of its scene.
 ///
 /// Mesh 0 is a white square, 1 m a side, that faces the game's -Z; its blend shape "Aside" moves it 1 m along +X.
+/// Mesh 1 is the same square, half transparent.
 /// Skin 0 binds it to node 0. The one-second clips move node 0: "Slide" from the origin to (2, 0, 2) in the game's
 /// space, "Hover" holds it at (0, 1, 0), and "Turn" turns it a quarter to the right.
 inline std::string QuadModelText(std::string_view nodes, std::string_view tops = "0") {
@@ -32,10 +33,12 @@ inline std::string QuadModelText(std::string_view nodes, std::string_view tops =
             {"bufferView": 0, "componentType": 5126, "byteOffset": 432, "type": "VEC4", "count": 2},
             {"bufferView": 0, "componentType": 5121, "byteOffset": 464, "type": "VEC4", "count": 6},
             {"bufferView": 0, "componentType": 5121, "byteOffset": 464, "type": "VEC2", "count": 6}],
-        "materials": [{"name": "White"}],
+        "materials": [{"name": "White"},
+                      {"name": "Haze", "alphaMode": "BLEND", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 0.5]}}],
         "meshes": [{"name": "Square", "extras": {"targetNames": ["Aside"]}, "primitives": [{
             "attributes": {"POSITION": 0, "NORMAL": 1, "WEIGHTS_0": 3, "JOINTS_0": 9, "TEXCOORD_1": 10},
-            "targets": [{"POSITION": 2}], "material": 0}]}],
+            "targets": [{"POSITION": 2}], "material": 0}]},
+                   {"name": "HazySquare", "primitives": [{"attributes": {"POSITION": 0, "NORMAL": 1}, "material": 1}]}],
         "skins": [{"joints": [0], "inverseBindMatrices": 4}],
         "animations": [
             {"name": "Slide", "samplers": [{"input": 5, "output": 6}],

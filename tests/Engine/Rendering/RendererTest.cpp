@@ -143,14 +143,17 @@ TEST_F(RendererTest, EachPostProcessingParameterChangesThePictureAndNoneFlashes)
     }
 }
 
-TEST_F(RendererTest, AnOutlineRimsWhatIsSeenOfItsObject) {
-    Load(R"({"name": "Thing", "mesh": 0}, {"name": "Cover", "mesh": 0, "translation": [-0.5, 0, 0.1]})", "0, 1");
+TEST_F(RendererTest, AnOutlineRimsWhatIsSeenOfItsObjectButNotWhatIsSeeThroughOnIt) {
+    Load(R"({"name": "Thing", "mesh": 0, "children": [2]}, {"name": "Cover", "mesh": 0, "translation": [-0.5, 0, 0.1]},
+            {"name": "Shade", "mesh": 1, "translation": [1.1, 0, 0]})",
+         "0, 1");
     Get<RenderSettings>().ambientIntensity = 0.0f;
     auto& outline = Object("Thing").AddComponent<Outline>();
     EXPECT_GT(ColorAt({0.51f, 0, 0}).r, 120.0f);
     EXPECT_LT(ColorAt({0.3f, 0, 0}).r, 30.0f);
     EXPECT_EQ(ColorAt({0.6f, 0, 0}), Black);
     EXPECT_EQ(ColorAt({-0.51f, 0, 0}), Black);
+    EXPECT_EQ(ColorAt({1.61f, 0, 0}), Black);
     outline.SetEnabled(false);
     EXPECT_EQ(ColorAt({0.51f, 0, 0}), Black);
 }

@@ -128,7 +128,7 @@ void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vec
     }
     Item item{&renderer, dynamic_cast<const SkinnedMeshRenderer*>(&renderer)};
     item.mesh = &_meshes.try_emplace(renderer.GetMesh().get(), renderer.GetMesh()).first->second;
-    item.isOutlined = std::ranges::any_of(Outline::AllActive(view.world), [&](const Outline* outline) {
+    const bool isOutlined = std::ranges::any_of(Outline::AllActive(view.world), [&](const Outline* outline) {
         return renderer.Object().IsSelfOrDescendantOf(outline->Object());
     });
 
@@ -147,6 +147,8 @@ void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vec
             item.onScreen = *onScreen;
             item.order = DrawOrder(*item.material, item.bounds, view.eye);
             items.push_back(item);
+            // A rim belongs round the solid shape, not round a shadow or a glow beside it.
+            items.back().isOutlined = isOutlined && !item.material->IsTransparent();
         }
     }
     for (Item& added : std::span(items).subspan(first)) {
