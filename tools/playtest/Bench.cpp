@@ -222,6 +222,7 @@ private:
     void PlayUntil(const std::function<bool()>& isFarEnough) {
         // The player takes many frames over one action, and only an exception stops it in the middle.
         struct Arrival {};
+        // NOLINTNEXTLINE(clang-analyzer-deadcode.DeadStores): it watches for as long as it is held.
         const Subscription watching = _session.Stepped.Subscribe([&] {
             if (isFarEnough()) {
                 throw Arrival();

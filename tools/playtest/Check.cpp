@@ -37,7 +37,7 @@ public:
         if (!Try([this] { InstallGame(_application); })) {
             return _faults;
         }
-        Assets& assets = _application.Service<Assets>();
+        auto& assets = _application.Service<Assets>();
         for (const std::string& path : assets.List("strings")) {
             Try([&] { CheckStringTable(path); });
         }
@@ -103,7 +103,7 @@ private:
     /// A text is spoken if the voice table has its first line; a scene that expects more of it fails to load.
     void CheckVoices(const FieldValue& entry, const std::string& key, std::size_t lineCount,
                      const std::string& locale) {
-        Assets& assets = _application.Service<Assets>();
+        auto& assets = _application.Service<Assets>();
         const Data& table = assets.ReadData(fmt::format("voices/{}.json", VoiceTable));
         for (std::size_t line = 0; line < lineCount && table.Find(key + ".0"); ++line) {
             const Data* clips = table.Find(fmt::format("{}.{}", key, line));

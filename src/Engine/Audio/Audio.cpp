@@ -32,7 +32,7 @@ void Audio::OpenLoopback() { _device = AudioDevice::OpenLoopback(LoopbackSampleR
 
 void Audio::Render(std::span<float> samples) { _device->Render(samples); }
 
-void Audio::Play(Playback playback) {
+void Audio::Play(const Playback& playback) {
     const float length = playback.loops ? Infinity : playback.clip->Duration() / playback.settings->pitch;
     auto stream =
         _device ? std::make_unique<AudioStream>(*playback.clip, playback.loops, *playback.settings, GainOf(playback))

@@ -36,7 +36,7 @@ public:
     void OpenLoopback();
     void Render(std::span<float> samples);
 
-    void Play(Playback playback);
+    void Play(const Playback& playback);
     /// Stops whatever plays with these settings.
     void Stop(const SoundSettings& settings);
     bool IsPlaying(const SoundSettings& settings) const;

@@ -35,7 +35,7 @@ Data FromLibrary(const Json& json) {
     if (json.is_boolean()) {
         return Data(json.get<bool>());
     }
-    if (json.is_number_integer() && !(json.is_number_unsigned() && json.get<std::uint64_t>() > INT64_MAX)) {
+    if (json.is_number_integer() && (!json.is_number_unsigned() || json.get<std::uint64_t>() <= INT64_MAX)) {
         return Data(json.get<std::int64_t>());
     }
     return json.is_number() ? Data(json.get<double>()) : Data();

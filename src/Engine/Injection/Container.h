@@ -38,11 +38,11 @@ public:
     /// this scope to own, or a reference to something owned elsewhere.
     template <class T, class Factory>
     void RegisterFactory(Factory factory) {
-        Add(typeid(T), TypeName<T>(), {nullptr, [this, factory](Container& requester) -> void* {
+        Add(typeid(T), TypeName<T>(), {nullptr, [owner = this, factory](Container& requester) -> void* {
                                            if constexpr (std::is_reference_v<decltype(factory(requester))>) {
                                                return static_cast<T*>(&factory(requester));
                                            } else {
-                                               return Own<T>(factory(requester));
+                                               return owner->Own<T>(factory(requester));
                                            }
                                        }});
     }

@@ -87,6 +87,7 @@ float Input::Axis(std::string_view name) const {
 
 std::vector<Pointer> Input::Pointers() const {
     std::vector<Pointer> pointers;
+    pointers.reserve(_touches.size() + 1);
     for (const Touch& touch : _touches) {
         pointers.push_back({touch.fingerId, touch.position, touch.phase == TouchPhase::Began, !touch.IsOver(),
                             touch.phase == TouchPhase::Ended});

@@ -31,6 +31,7 @@ public:
     /// An accessor's elements as float, a vector or a matrix. Components that the accessor lacks are 1.
     template <class T>
     std::vector<T> Read(int accessor) const {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): for a float it is 1, as it should be.
         const std::vector<float> numbers = ReadNumbers(accessor, sizeof(T) / sizeof(float));
         std::vector<T> elements(numbers.size() * sizeof(float) / sizeof(T));
         std::memcpy(static_cast<void*>(elements.data()), numbers.data(), numbers.size() * sizeof(float));

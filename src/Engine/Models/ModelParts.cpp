@@ -11,7 +11,7 @@ struct PartPath {
 PartPath Split(const std::string& path) {
     const std::size_t mark = path.find('#');
     if (mark == std::string::npos) {
-        throw ContentError("\"{}\": expected a model's part, as in \"models/file.glb#Name\"", path);
+        throw ContentError(R"("{}": expected a model's part, as in "models/file.glb#Name")", path);
     }
     return {path.substr(0, mark), path.substr(mark + 1)};
 }

@@ -84,7 +84,7 @@ private:
 
     bool Blocks(const Collider& other) const {
         return &other != &_owner && !IsCharacter(other) &&
-               !(_ignoresMovables && other.Object().GetLayer() == Layer::Movable);
+               (!_ignoresMovables || other.Object().GetLayer() != Layer::Movable);
     }
 
     /// Moves in a straight line until something is in the way.

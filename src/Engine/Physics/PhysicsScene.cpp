@@ -290,7 +290,7 @@ std::optional<Hit> PhysicsScene::Sweep(const btConvexShape& shape, const Ray& ra
     if (distance > 1e-5f) {
         _world.convexSweepTest(&shape, PoseAt(ray.origin), PoseAt(ray.At(distance)), result);
     }
-    if (!result.hasHit()) {
+    if (!result.hasHit() || !result.m_hitCollisionObject) {
         return std::nullopt;
     }
     return Hit{ColliderOf(result.m_hitCollisionObject), FromBullet(result.m_hitPointWorld),

@@ -9,7 +9,7 @@ void MeshRenderer::Describe(Fields& fields) {
 
 void MeshRenderer::Validate() {
     if (!_mesh || _materials.empty()) {
-        throw ContentError("expected \"mesh\" and \"materials\" on an object that is not a model's mesh node");
+        throw ContentError(R"(expected "mesh" and "materials" on an object that is not a model's mesh node)");
     }
 }
 
@@ -21,7 +21,7 @@ void MeshRenderer::OnEnable() {
 const MaterialSlots& MeshRenderer::MaterialInstances() {
     constexpr std::string_view Suffix = " (Instance)";
     for (auto& material : _materials) {
-        if (material && !(material->name.ends_with(Suffix) && material.use_count() == 1)) {
+        if (material && (!material->name.ends_with(Suffix) || material.use_count() != 1)) {
             auto copy = std::make_shared<Material>(*material);
             if (!copy->name.ends_with(Suffix)) {
                 copy->name += Suffix;

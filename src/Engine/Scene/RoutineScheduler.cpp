@@ -27,7 +27,8 @@ void RoutineScheduler::StopAllOf(const void* owner) {
 }
 
 void RoutineScheduler::Update() {
-    for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {
+    // By index: a routine may start others, which wait for the next frame.
+    for (std::size_t i = 0, count = _routines.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         if (RoutineState& state = *_routines[i]; IsDue(state)) {
             Resume(state);
         }

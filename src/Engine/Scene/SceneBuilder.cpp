@@ -48,7 +48,7 @@ void SceneBuilder::Apply(const Data& data, SceneObject& object, const Source& so
     const Data* name = data.Find("name");
     const bool isNamed = name && name->As<std::string>();
     // The name is needed for every message; a template that is pulled in does not rename its object.
-    if (isNamed && !(source.top == &object && !_openTemplates.empty())) {
+    if (isNamed && (source.top != &object || _openTemplates.empty())) {
         object.SetName(*name->As<std::string>());
     }
     const FieldValue value(data, fmt::format("assets/{}: {}: ", source.path, object.Path()),

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Component.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Orvane::Engine {
 namespace {
@@ -139,8 +140,8 @@ std::vector<SceneObject*> SceneObject::Subtree() {
     while (!pending.empty()) {
         SceneObject* object = objects.emplace_back(pending.back());
         pending.pop_back();
-        for (auto child = object->_children.rbegin(); child != object->_children.rend(); ++child) {
-            pending.push_back(child->get());
+        for (const auto& child : object->_children | std::views::reverse) {
+            pending.push_back(child.get());
         }
     }
     return objects;
@@ -169,7 +170,8 @@ void SceneObject::RefreshActive() {
 }
 
 void SceneObject::RefreshComponents() {
-    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+    // By index: a component may add others, which refresh when they wake.
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         _components[i]->Refresh();
     }
 }

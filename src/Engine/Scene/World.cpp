@@ -32,7 +32,7 @@ World::World(Container& services)
       _sceneRoot(std::make_unique<SceneObject>(*this, "")),
       _routines(_clock) {}
 
-World::~World() {
+World::~World() {  // NOLINT(bugprone-exception-escape)
     Clear(*_sceneRoot);
     _sceneScope.reset();
     Clear(*_keptRoot);

@@ -34,7 +34,7 @@ public:
     explicit World(Container& services);
     World(const World&) = delete;
     World& operator=(const World&) = delete;
-    ~World();
+    ~World();  // NOLINT(bugprone-exception-escape): a component that throws while it is torn down ends the program.
 
     template <class T>
     T& Service() const {

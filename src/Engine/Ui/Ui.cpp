@@ -9,6 +9,7 @@
 #include "Engine/Ui/Text.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Orvane::Engine {
 namespace {
@@ -34,8 +35,8 @@ SceneObject* HitTest(SceneObject& object, const UiFrame& frame, Vec2 pixel, bool
     if (const auto* group = object.GetComponent<CanvasGroup>(); group && !group->BlocksRaycasts()) {
         return nullptr;
     }
-    for (auto next = object.Children().rbegin(); next != object.Children().rend(); ++next) {
-        if (SceneObject& child = **next; BelongsToParentCanvas(child)) {
+    for (const auto& next : object.Children() | std::views::reverse) {
+        if (SceneObject& child = *next; BelongsToParentCanvas(child)) {
             if (SceneObject* hit = HitTest(child, frame.OfChild(child), pixel, filter)) {
                 return hit;
             }

@@ -21,7 +21,7 @@ TEST_F(InputTest, ATapShorterThanAFrameIsStillSeenBeginningWhereItBegan) {
 }
 
 TEST_F(InputTest, ALockedCursorStaysCentredAndAwayFromTheUiButStillTurns) {
-    Input& input = Get<Input>();
+    auto& input = Get<Input>();
     input.SetCursorLocked(true);
     Submit(MouseMoveEvent{{5, 5}, {10, 0}});
     RunFrames();

@@ -47,7 +47,7 @@ TEST_F(PhysicsTest, CastsIgnoreTriggersMaskedLayersAndWhatTheyStartInside) {
     LoadYard(Block("Crate", {-1, 0, 3}, {1, 2, 4}) +
              R"({"position": [0, 1, 1], "components": {"SphereCollider": {"isTrigger": true}}},
                 {"position": [0, 1, 2], "layer": "IgnoreRaycast", "components": {"SphereCollider": {}}},)");
-    Physics& physics = Get<Physics>();
+    auto& physics = Get<Physics>();
     const Ray ahead{{0, 1, 0}, WorldForward};
 
     const auto hit = physics.Raycast(ahead);

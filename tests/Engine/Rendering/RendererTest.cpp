@@ -36,7 +36,9 @@ protected:
     Vec3 ColorAt(Vec3 point) {
         const Int2 pixel = Find<Camera>().WorldToScreenPoint(point).value();
         const Texture picture = window->Capture(App());
-        const auto* bytes = &picture.Pixels()[4 * ((options.size.y - 1 - pixel.y) * options.size.x + pixel.x)];
+        const std::size_t row = options.size.y - 1 - pixel.y;
+        const std::size_t index = row * options.size.x + pixel.x;
+        const auto* bytes = &picture.Pixels()[4 * index];
         return {bytes[0], bytes[1], bytes[2]};
     }
 

@@ -96,9 +96,9 @@ TEST_F(CharacterTest, TwoFingersWalkAndLookAtOnceAndHiddenControlsDoNeither) {
     const Vec2 stick = UiFrame::Of(Object("Joystick")).ScreenCenter();
     Submit(Touch{0, TouchPhase::Began, stick + Vec2(0, 50)});
     Submit(Touch{1, TouchPhase::Began, {640, 400}});
-    for (float x = 640; x <= 800; x += 8) {
+    for (int x = 640; x <= 800; x += 8) {
         RunFrames();
-        Submit(Touch{1, TouchPhase::Moved, {x, 400}});
+        Submit(Touch{1, TouchPhase::Moved, {static_cast<float>(x), 400.0f}});
     }
     RunFrames();
     EXPECT_GT(PlayerPosition().z, 0.3f);

@@ -37,7 +37,7 @@ TEST_F(AdOfferTest, TheGateIsOpenOnlyWithAdsSwitchedOnAndThePlayerIdle) {
     EXPECT_FALSE(Gate().IsAdAvailable());
     StartWithAdsOn();
 
-    const std::function<void()> occupations[] = {
+    const std::vector<std::function<void()>> occupations = {
         [this] { Get<InteractionService>().StartInteraction(); },
         [this] { Gate().SetIsRadioMinigameActive(true); },
         [this] { Gate().SetIsDanceMinigameActive(true); },

@@ -206,7 +206,8 @@ TEST_F(DancePanelTest, ArrowsCrossTheirTargetsOnTheBeatThroughEveryShippedLevel)
             beat += entries[i].delayUntilNext;
         }
         EXPECT_LT(worst, 0.05) << "level " << level << " at " << rate << " frames a second";
-        RecordProperty(fmt::format("worst_ms_level{}_{}fps", level, rate), std::lround(worst * 1000.0));
+        RecordProperty(fmt::format("worst_ms_level{}_{}fps", level, rate),
+                       static_cast<int>(std::lround(worst * 1000.0)));
     }
     EXPECT_EQ(GetWorld().FindAll<Arrow>(Inactive::Include).size(), 40U) << "the pools ran dry";
 }

@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(MainMenuTest, ContinueLeadsToWhereTheStoryStands) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::vector<std::pair<const char*, const char*>> cases = {
         {R"({})", "MenuScene"},
         {R"({"PrologueCompleted": 1})", "MenuScene"},
         {R"({"PrologueCompleted": 1, "last_quest_act1": "CheckTable"})", "Act1Scene"},

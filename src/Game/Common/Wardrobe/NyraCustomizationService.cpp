@@ -9,7 +9,6 @@
 namespace Orvane::Common {
 
 using namespace Engine;
-using Nyra::NyraState;
 
 NyraCustomizationService::NyraCustomizationService(
     Cursor::ICursorService& cursorService, Character::Input::IInputService& inputService, Hud::HudScreen& hudScreen,

@@ -66,7 +66,7 @@ void CharacterControlQuest::OnComplete() {
 }
 
 Ref<CharacterControlQuest::Widget> CharacterControlQuest::Reveal(const Template<Widget>& source) const {
-    const Ref<Widget> widget = Widget::RevealInstantiate(_hudScreen->Object(), source);
+    Ref<Widget> widget = Widget::RevealInstantiate(_hudScreen->Object(), source);
     widget->Initialize(*_platform, *_settings);
     widget->UpdateProgress(0.0f);
     return widget;
