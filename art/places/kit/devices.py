@@ -6,7 +6,7 @@ from kit.things import dial
 from paint import prints, skies
 from paint.materials import MARKER, Material, Paint, display, glow, metal, plain, printed
 from paint.palette import BRASS, COPPER, CREAM, IRON, RUBBER, SOOT, STEEL, TRIM, WALNUT
-from pipeline import shapes
+from pipeline import motion, shapes
 
 CASE, FASCIA = plain('#6f7f78'), plain('#c9c6b4')
 GREEN, AMBER, CYAN = '#8af0a0', '#ffc060', '#8ae8f0'
@@ -56,9 +56,11 @@ def ventilation(b, opening):
         b.loft((width, height), 0.004, [(0, 0), (0, -0.15), (None, -0.15)], (), plain('#4a3a30'), 1, tilt=90)
         for x in np.linspace(-width / 2, width / 2, 12)[1:-1]:
             b.box((0.009, 0.01, height), (x, -0.01, -height / 2), BRASS)
-        for number, x in enumerate((-0.15, 0.15), 1):
+        for number, (x, turns) in enumerate(((-0.15, -4), (0.15, -5)), 1):
             with b.group(f'VentilationReel{number}', (x, 0.12, 0.02), moves=True):
                 reel(b, 0.125)
+                # Anticlockwise, as the tape runs; the full reel on the left turns slower.
+                b.animate('Tape', *motion.turning(turns, 24))
         b.tube([(x, 0.1, z) for x, z in ((-0.2, -0.09), (-0.06, -0.16), (0.06, -0.16), (0.2, -0.09))], 0.005,
                plain('#8a4a28'), 3)
 

@@ -6,7 +6,7 @@ import numpy as np
 from paint import prints
 from paint.materials import cloth, glow, painted, plain, printed, wood
 from paint.palette import BRASS, BRICK, CREAM, IRON, LINEN, MUSTARD, OAK, PINE, WALNUT
-from pipeline import shapes
+from pipeline import motion, shapes
 
 FOLD_SHADE = 0.3  # The folds of a cloth are finer than its lightmap, so their hollows are painted darker.
 
@@ -225,9 +225,13 @@ def log(b, length, paint=wood('#6a4630')):
 
 
 def fire(b):
-    for x, y, height in ((-0.14, -0.22, 0.24), (-0.04, -0.18, 0.42), (0.07, -0.23, 0.32), (0.16, -0.19, 0.22)):
-        b.lathe([(0.03, 0), (0.07, height * 0.25), (0.04, height * 0.6), (0, height)], (x, y, 0.17), glow('#ffd060'), 6,
-                shade=lambda p, top=height: 1 - p[:, 2:] / top * [0, 0.75, 0.85], roll=x * 40)
+    """Flames that flicker in the clip `Flames`."""
+    places = ((-0.14, -0.22, 0.24), (-0.04, -0.18, 0.42), (0.07, -0.23, 0.32), (0.16, -0.19, 0.22))
+    for number, (x, y, height) in enumerate(places, 1):
+        with b.group(f'FireFlame{number}', (x, y, 0.17), moves=True) as flame:
+            b.lathe([(0.03, 0), (0.07, height * 0.25), (0.04, height * 0.6), (0, height)], (), glow('#ffd060'), 6,
+                    shade=lambda p, top=height: 1 - p[:, 2:] / top * [0, 0.75, 0.85], roll=x * 40)
+            b.animate('Flames', *motion.flickering(flame.name, 12, stretch=0.14, sway=4))
     b.lamp((0, -0.3, 0.45), '#ff9a48', 14, 0.1)
 
 

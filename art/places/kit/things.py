@@ -6,7 +6,7 @@ from paint import prints
 from paint.materials import cloth, glow, metal, plain, printed, wood
 from paint.palette import (BOOK_COLOURS, BRASS, CHINA, CREAM, IRON, MUSTARD, OAK, PAPER, PINE, PLUM, ROSE, SAGE, SEA,
                            STEEL, TERRACOTTA, WALNUT)
-from pipeline import shapes
+from pipeline import motion, shapes
 
 
 def books(b, width):
@@ -127,10 +127,13 @@ def bowl(b, radius, colour, fruit=None):
 
 
 def candle(b, height, lit=True):
+    """A lit one flickers in the clip `Flames`."""
     b.lathe([(0.042, 0), (0.01, 0.02), (0.012, 0.08), (0.022, 0.1), (0, 0.1)], (), BRASS, 7)
     b.cylinder(0.011, height, (0, 0, 0.1), plain('#f8efd8'), 6)
     if lit:
-        b.lathe([(0, 0), (0.009, 0.013), (0, 0.042)], (0, 0, 0.102 + height), glow('#ffe2a0'), 5)
+        with b.group(b.numbered('CandleFlame'), (0, 0, 0.102 + height), moves=True) as flame:
+            b.lathe([(0, 0), (0.009, 0.013), (0, 0.042)], (), glow('#ffe2a0'), 5)
+            b.animate('Flames', *motion.flickering(flame.name, 12, stretch=0.1, sway=5))
 
 
 def basket(b, radius, height):

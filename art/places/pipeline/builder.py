@@ -69,9 +69,11 @@ class Builder:
         self.aged = aged  # Colours fade and textures stain.
         self.root = self._node = Node(name, np.eye(4))
         self.stages = []
+        self.clips = {}  # Name: [(node, times, matrices)].
         self.random = random.Random(1)
         self._frame = np.eye(4)
         self._colliders = 0
+        self._numbers = {}
         self._detail = 1.0
 
     @contextmanager
@@ -92,6 +94,11 @@ class Builder:
         self._node.children.append(node)
         return node
 
+    def numbered(self, name):
+        """`name` with a number that makes it unique, for a part that is used more than once."""
+        self._numbers[name] = self._numbers.get(name, 0) + 1
+        return f'{name}{self._numbers[name]}'
+
     @contextmanager
     def group(self, name, place=(), moves=False):
         outer, self._node = self._node, self.point(name, place)
@@ -99,6 +106,15 @@ class Builder:
         with self.at(*place):
             yield self._node
         self._node = outer
+
+    def animate(self, clip, times, places):
+        """Moves the group being built through `places`, each the keywords of `pose` from where it stands, at `times` in
+        seconds. The game loops a clip, so the last place should be the first."""
+        node = self._node
+        if not node.moves:
+            raise ValueError(f'{node.name} is animated, so make it with group(..., moves=True)')
+        track = (node, np.asarray(times, float), [node.matrix @ pose(**place) for place in places])
+        self.clips.setdefault(clip, []).append(track)
 
     @contextmanager
     def usable(self, name, place, hint=(0, 0, 0.14), collider=None):

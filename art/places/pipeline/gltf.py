@@ -45,6 +45,7 @@ class _Writer:
         self.data = bytearray()
         self.json = {'asset': {'version': '2.0', 'generator': 'art/places'}, 'scene': 0}
         self.materials, self.textures = {}, {}
+        self.written = {}  # id(node): its index and the matrix of its parent.
         pictured = [p for node in builder.root.walk() for p in visible_patches(node) if p.paint.picture]
         self.atlas = _picture_atlas(pictured) if pictured else None
 
@@ -62,6 +63,13 @@ class _Writer:
         return self.append('accessors', {
             'bufferView': self.view(values.tobytes(), target=VERTICES), 'componentType': FLOAT, 'count': len(values),
             'type': f'VEC{values.shape[1]}', 'min': values.min(axis=0).tolist(), 'max': values.max(axis=0).tolist()})
+
+    def keys(self, values):
+        values = np.asarray(values, np.float32).reshape(len(values), -1)
+        return self.append('accessors', {
+            'bufferView': self.view(values.tobytes()), 'componentType': FLOAT, 'count': len(values),
+            'type': f'VEC{values.shape[1]}' if values.shape[1] > 1 else 'SCALAR', 'min': values.min(axis=0).tolist(),
+            'max': values.max(axis=0).tolist()})
 
     def indices(self, patches):
         starts = np.cumsum([0] + [len(patch.positions) for patch in patches])
@@ -136,13 +144,33 @@ class _Writer:
                 mesh['extras'] = lightmap
             children.insert(0, self.append('nodes', mesh))
         entry.update({key: value for key, value in (('children', children), ('extras', node.extras)) if value})
-        return self.append('nodes', entry)
+        index = self.append('nodes', entry)
+        self.written[id(node)] = index, parent_matrix
+        return index
+
+    def animation(self, name, tracks):
+        """A clip of linear keys, each track a node with its times and its matrices in the model's space."""
+        samplers, channels = [], []
+        for node, times, matrices in tracks:
+            index, parent_matrix = self.written[id(node)]
+            poses = [Matrix((TO_GLTF @ np.linalg.inv(parent_matrix) @ matrix @ TO_GLTF.T).tolist()).decompose()
+                     for matrix in matrices]
+            clock = self.keys(times)
+            positions, rotations, scales = zip(*poses)
+            for path, values in (('translation', positions), ('rotation', [(x, y, z, w) for w, x, y, z in rotations]),
+                                 ('scale', scales)):
+                channels.append({'sampler': len(samplers), 'target': {'node': index, 'path': path}})
+                samplers.append({'input': clock, 'output': self.keys([list(value) for value in values]),
+                                 'interpolation': 'LINEAR'})
+        self.append('animations', {'name': name, 'samplers': samplers, 'channels': channels})
 
 
 def write(builder, lightmaps, path):
     """`lightmaps` maps the name of each stage to the extras that its lit meshes carry."""
     writer = _Writer(builder, lightmaps)
     writer.json['scenes'] = [{'nodes': [writer.node(child, np.eye(4)) for child in builder.root.children]}]
+    for name, tracks in builder.clips.items():
+        writer.animation(name, tracks)
     writer.json['buffers'] = [{'byteLength': len(writer.data)}]
     names = [node['name'] for node in writer.json['nodes']]
     if repeated := {name for name in names if names.count(name) > 1}:

@@ -95,6 +95,21 @@ TEST_F(QuestsTest, TheHouseIntroFreezesThePlayerBehindAGlitchThatThenGoes) {
     EXPECT_EQ(CurrentQuest(), "FindNyra");
 }
 
+TEST_F(QuestsTest, TheTapeBehindTheGrilleTurnsAndTheFireFlickersFromTheStart) {
+    ResumeAt("ExploreDiningRoom");
+    const SceneObject& reel = Object("VentilationReel1");
+    const SceneObject& flame = Object("FireFlame2");
+    const Vec3 axle = reel.Position();
+    const Quat turnedFrom = reel.Rotation();
+    const Vec3 flameSize = flame.LocalScale();
+    RunFor(1s);
+    // The full reel turns once in six seconds, and about its axle.
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(turnedFrom) * reel.Rotation())), 60.0f, 2.0f);
+    EXPECT_THAT(reel.Position(), IsNear(axle, 0.001f));
+    EXPECT_NE(flame.LocalScale(), flameSize);
+    EXPECT_THAT(flame.LocalScale(), IsNear(One, 0.25f));
+}
+
 TEST_F(QuestsTest, NyraAppearsOnlyOutOfSightAndNeverOverARunningInteraction) {
     ResumeAt("FindNyra");
     RunFor(1s);
