@@ -9,6 +9,7 @@ from kit.shell import Opening, Room
 from paint import prints, skies
 from paint.materials import Material, Paint, cloth, glow, metal, painted, plain
 from paint.palette import BOARDS, COPPER, CREAM, IRON, MOSS, MUSTARD, OAK, PANELLING, SEA, TERRACOTTA, WALNUT
+from pipeline import motion
 from pipeline.builder import Builder
 from pipeline.export import export
 
@@ -63,8 +64,10 @@ def iron_stove(b):
     b.lathe([(0.22, 0.12), (0.25, 0.2), (0.25, 0.66), (0.28, 0.68), (0.28, 0.72), (0, 0.72)], (), metal('#55555c'), 12)
     b.tube([(0, 0.14, 0.72), (0, 0.14, HUT.height)], 0.06, metal('#55555c'), 8)
     b.box((0.22, 0.04, 0.24), (0, -0.245, 0.26), IRON, 0.012)
-    for x in (-0.06, -0.02, 0.02, 0.06):
-        b.card((0.02, 0.13), (x, -0.267, 0.38), glow('#ff8a38'))
+    for number, x in enumerate((-0.06, -0.02, 0.02, 0.06), 1):
+        with b.group(f'StoveGlow{number}', (x, -0.267, 0.315), moves=True) as slit:
+            b.card((0.02, 0.13), (0, 0, 0.065), glow('#ff8a38'))
+            b.animate('Fire', *motion.flickering(slit.name, 12, stretch=0.12, sway=0))
     b.put(things.kettle, (-0.03, -0.08, 0.72, -30), COPPER)
     b.lamp((0, -0.42, 0.38), '#ff8038', 5)
     b.solid((0.54, 0.54, 1.2))

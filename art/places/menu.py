@@ -9,6 +9,7 @@ import numpy as np
 from kit import cottage, furniture, lamps, outdoors, plants, shell, things
 from paint import prints, skies
 from paint.palette import BOARDS, CEILING, HALL_PAPER, OAK, SEA
+from pipeline import motion
 from pipeline.builder import Builder
 from pipeline.export import export
 
@@ -67,8 +68,10 @@ def main():
         b.put(outdoors.fence, (-9.7, 4.2, 0, 9), 8)
         b.put(outdoors.mast, (-2.3, 8.3), 7)
     with b.group('MenuDecoration', (cottage.MIDDLE, -0.2, 2.62), moves=True):
-        for start in (-2.7, -0.9, 0.9):
-            lamps.string_of_lights(b, (start, 0, 0), (start + 1.8, 0, 0), 0.2, 9)
+        for number, start in enumerate((-2.7, -0.9, 0.9), 1):
+            with b.group(f'MenuLights{number}', (start, 0, 0), moves=True) as lights:
+                lamps.string_of_lights(b, (0, 0, 0), (1.8, 0, 0), 0.2, 9)
+                b.animate('Breeze', *motion.swinging(lights.name, 12, swing=6))
     b.point('MenuNyra', (*NYRA, 0, 155))
     b.point('MenuCameraFrom', (-2.7, -4.7, 1.3, -10), tilt=4)
     b.point('MenuCameraTo', (-2.45, -4.1, 1.35, -10.5), tilt=4)
