@@ -8,10 +8,16 @@ namespace Orvane::Engine {
 /// A mesh's buffers, with its attributes where the surface shader expects them.
 class GpuMesh {
 public:
-    struct Part {
+    struct Piece {
         std::size_t firstIndex = 0;
         int indexCount = 0;
         Bounds bounds;
+    };
+
+    /// A sub-mesh whole, in its own order, and cut into pieces that can be culled and lit on their own. A small one
+    /// is a single piece.
+    struct Part : Piece {
+        std::vector<Piece> pieces;
     };
 
     explicit GpuMesh(const std::shared_ptr<const Mesh>& mesh);
@@ -19,7 +25,7 @@ public:
     bool IsOrphaned() const { return _source.expired(); }
     /// One for each sub-mesh.
     const std::vector<Part>& Parts() const { return _parts; }
-    void Draw(const Part& part) const;
+    void Draw(const Piece& piece) const;
 
 private:
     std::weak_ptr<const Mesh> _source;

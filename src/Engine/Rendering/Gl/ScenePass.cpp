@@ -74,7 +74,7 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     for (const Item& item : items) {
         Draw(item, view);
-        unsent += item.part->indexCount / 3;
+        unsent += item.piece->indexCount / 3;
         if (_isSoftware && unsent >= TrianglesPerFlush) {
             glFlush();
             unsent = 0;
@@ -92,7 +92,7 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera) {
 int ScenePass::CountTriangles(const Camera& camera) {
     int triangles = 0;
     for (const Item& item : Collect(View(camera))) {
-        triangles += item.part->indexCount / 3;
+        triangles += item.piece->indexCount / 3;
     }
     return triangles;
 }
@@ -135,20 +135,27 @@ void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vec
     const std::size_t first = items.size();
     Bounds whole;
     for (std::size_t slot = 0; slot < std::min(item.mesh->Parts().size(), renderer.Materials().size()); ++slot) {
-        item.part = &item.mesh->Parts()[slot];
+        const GpuMesh::Part& part = item.mesh->Parts()[slot];
         item.material = renderer.Materials()[slot].get();
-        if (item.part->indexCount == 0 || !item.material) {
+        if (part.indexCount == 0 || !item.material) {
             continue;
         }
-        item.bounds = item.skin ? item.skin->WorldBounds() : item.part->bounds.Transformed(toWorld);
-        whole.Encapsulate(item.bounds.min);
-        whole.Encapsulate(item.bounds.max);
-        if (const auto onScreen = view.rooms.VisiblePart(item.bounds, renderer.GetRoom())) {
-            item.onScreen = *onScreen;
-            item.order = DrawOrder(*item.material, item.bounds, view.eye);
-            items.push_back(item);
-            // A rim belongs round the solid shape, not round a shadow or a glow beside it.
-            items.back().isOutlined = isOutlined && !item.material->IsTransparent();
+        // Pieces would change the order in which a transparent mesh's own triangles blend.
+        const auto pieces = item.skin || item.material->IsTransparent()
+                                ? std::span<const GpuMesh::Piece>(static_cast<const GpuMesh::Piece*>(&part), 1)
+                                : std::span<const GpuMesh::Piece>(part.pieces);
+        for (const GpuMesh::Piece& piece : pieces) {
+            item.piece = &piece;
+            item.bounds = item.skin ? item.skin->WorldBounds() : piece.bounds.Transformed(toWorld);
+            whole.Encapsulate(item.bounds.min);
+            whole.Encapsulate(item.bounds.max);
+            if (const auto onScreen = view.rooms.VisiblePart(item.bounds, renderer.GetRoom())) {
+                item.onScreen = *onScreen;
+                item.order = DrawOrder(*item.material, item.bounds, view.eye);
+                items.push_back(item);
+                // A rim belongs round the solid shape, not round a shadow or a glow beside it.
+                items.back().isOutlined = isOutlined && !item.material->IsTransparent();
+            }
         }
     }
     for (Item& added : std::span(items).subspan(first)) {
@@ -187,8 +194,8 @@ void ScenePass::Draw(const Item& item, const View& view) {
         const Vec3 color = material.blending == Material::Blending::Additive ? Zero : settings.fogColor.Linear();
         program.Set("fog", Vec4(color, -settings.fogDensity * settings.fogDensity / std::numbers::ln2_v<float>));
     }
-    item.mesh->Draw(*item.part);
-    _stats.triangles += item.part->indexCount / 3;
+    item.mesh->Draw(*item.piece);
+    _stats.triangles += item.piece->indexCount / 3;
     ++_stats.drawCalls;
 }
 

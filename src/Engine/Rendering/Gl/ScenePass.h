@@ -26,7 +26,7 @@ private:
         const SkinnedMeshRenderer* skin = nullptr;
         const Material* material = nullptr;
         const GpuMesh* mesh = nullptr;
-        const GpuMesh::Part* part = nullptr;
+        const GpuMesh::Piece* piece = nullptr;
         Bounds bounds;
         Vec3 probePoint{0.0f};
         Rect onScreen;
