@@ -42,11 +42,20 @@ out vec4 pixel;
 
 vec4 At(vec2 offset) { return textureLod(picture, vUv + offset * texel, 0.0); }
 
-float Tone(vec2 offset) { return dot(At(offset), vec4(0.3, 0.5, 0.2, 0.5)); }
+float Tone(vec4 color) { return dot(color, vec4(0.3, 0.5, 0.2, 0.5)); }
+
+float Tone(vec2 offset) { return Tone(At(offset)); }
+
+// A whole pixel away needs no filtering, which a software driver does slowly.
+float ToneOfPixel(ivec2 offset) {
+    ivec2 pixel = clamp(ivec2(gl_FragCoord.xy) + offset, ivec2(0), textureSize(picture, 0) - 1);
+    return Tone(texelFetch(picture, pixel, 0));
+}
 
 void main() {
-    float here = Tone(vec2(0.0));
-    vec4 sides = vec4(Tone(vec2(0.0, 1.0)), Tone(vec2(0.0, -1.0)), Tone(vec2(1.0, 0.0)), Tone(vec2(-1.0, 0.0))) - here;
+    float here = ToneOfPixel(ivec2(0));
+    vec4 sides = vec4(ToneOfPixel(ivec2(0, 1)), ToneOfPixel(ivec2(0, -1)), ToneOfPixel(ivec2(1, 0)),
+                      ToneOfPixel(ivec2(-1, 0))) - here;
     // At the end of a step there is an edge both ways; the rest of the block tells which of them goes on.
     vec2 change = abs(sides.xz) + abs(sides.yw);
     vec2 inward = 0.5 - vec2(ivec2(gl_FragCoord.xy) & 1);
