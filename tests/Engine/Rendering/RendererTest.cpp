@@ -74,6 +74,28 @@ TEST_F(RendererTest, ASurfaceShowsItsAlbedoTimesItsLightmapAndTheAmbientIntensit
     EXPECT_EQ(ColorAt({0.7f, 0, 0}), Black);
 }
 
+TEST_F(RendererTest, AFarTextureShowsTheMeanOfItsTexels) {
+    Load(R"({"name": "Wall", "mesh": 0})");
+    auto& renderer = Find<MeshRenderer>();
+    Mesh square = *renderer.GetMesh();
+    for (const Vec3 corner : square.positions) {
+        square.uvs.emplace_back(corner.x + 0.5f, 0.5f - corner.y);
+    }
+    renderer.SetMesh(std::make_shared<Mesh>(square));
+    // One column in four is white. Some sizes on the way down are odd, and the square is some 60 pixels wide.
+    const Int2 size{1000, 36};
+    std::vector<std::uint8_t> stripes(std::size_t{4} * size.x * size.y, 255);
+    for (std::size_t i = 0; i < stripes.size(); i += 4) {
+        const std::uint8_t value = (i / 4) % 4 == 0 ? 255 : 0;
+        std::fill_n(&stripes[i], 3, value);
+    }
+    renderer.SetMaterials(
+        {std::make_shared<Material>(Material{.texture = std::make_shared<Texture>(size, stripes), .isLit = false})});
+    for (const float x : {-0.3f, -0.1f, 0.0f, 0.2f}) {
+        EXPECT_THAT(ColorAt({x, 0, 0}), IsNear(Vec3(64.0f), 8.0f)) << x;
+    }
+}
+
 TEST_F(RendererTest, WithoutALightmapASurfaceTakesTheSideOfTheProbeThatItFaces) {
     Load(R"({"name": "Prop", "mesh": 0},
             {"name": "Probe", "extras": {"probe": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.1, 0.3, 0.6]}})",

@@ -23,6 +23,28 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// Each pixel the mean of the 2x2 below it, as the driver would make it, but on the decoding thread. A software driver
+/// draws a level at a time, and the texture stays held by those draws long after it is deleted.
+std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, Int2 size) {
+    const Int2 half = glm::max(size / 2, 1);
+    std::vector<std::uint8_t> result(std::size_t{4} * half.x * half.y);
+    for (int y = 0; y < half.y; ++y) {
+        const std::size_t top = std::size_t{4} * size.x * std::min(2 * y, size.y - 1);
+        const std::size_t bottom = std::size_t{4} * size.x * std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < half.x; ++x) {
+            const std::size_t left = std::size_t{4} * std::min(2 * x, size.x - 1);
+            const std::size_t right = std::size_t{4} * std::min(2 * x + 1, size.x - 1);
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const unsigned sum = pixels[top + left + channel] + pixels[top + right + channel] +
+                                     pixels[bottom + left + channel] + pixels[bottom + right + channel];
+                result[std::size_t{4} * (std::size_t{1} * y * half.x + x) + channel] =
+                    static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return result;
+}
+
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
     std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
     for (std::size_t i = 0; i < result.size(); i += 4) {
@@ -65,18 +87,21 @@ void TextureCache::Prepare(std::span<const Request> requests) {
     if (missing.size() > DecodedAtOnce) {
         ReturnFreedMemory();
     }
-    std::vector<std::future<void>> decoding;
+    std::vector<std::future<Levels>> decoding;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         while (decoding.size() < std::min(i + DecodedAtOnce, missing.size())) {
-            const Texture* texture = missing[decoding.size()].texture;
-            decoding.push_back(std::async(std::launch::async, [texture] { texture->Pixels(); }));
+            const Request request = missing[decoding.size()];
+            decoding.push_back(
+                std::async(std::launch::async, [request] { return MakeLevels(*request.texture, request.use); }));
         }
-        decoding[i].get();
-        Bind(0, *missing[i].texture, missing[i].use);
+        const Levels levels = decoding[i].get();
+        Bind(0, *missing[i].texture, missing[i].use, &levels);
     }
 }
 
-void TextureCache::Bind(int unit, const Texture& texture, Use use) {
+void TextureCache::Bind(int unit, const Texture& texture, Use use) { Bind(unit, texture, use, nullptr); }
+
+void TextureCache::Bind(int unit, const Texture& texture, Use use, const Levels* levels) {
     Copy* copy = CopyOf(texture, use);
     if (!copy) {
         const auto* ticket = static_cast<const Ticket*>(texture.Gpu().get());
@@ -91,7 +116,7 @@ void TextureCache::Bind(int unit, const Texture& texture, Use use) {
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy->name);
     if (copy->version != texture.Version()) {
-        Upload(texture, *copy);
+        Upload(texture, *copy, levels ? *levels : MakeLevels(texture, use));
     }
 }
 
@@ -104,7 +129,23 @@ TextureCache::Copy* TextureCache::CopyOf(const Texture& texture, Use use) const 
     return entry == ticket->copies.end() ? nullptr : &*entry->second;
 }
 
-void TextureCache::Upload(const Texture& texture, Copy& copy) {
+TextureCache::Levels TextureCache::MakeLevels(const Texture& texture, Use use) {
+    Levels levels;
+    std::span<const std::uint8_t> level = texture.Pixels();
+    if (use == Use::Overlay) {
+        levels.premultiplied = Premultiplied(level);
+        level = levels.premultiplied;
+    }
+    if (use == Use::Lightmap) {
+        return levels;
+    }
+    for (Int2 size = texture.Size(); size != Int2(1); size = glm::max(size / 2, 1)) {
+        level = levels.smaller.emplace_back(HalfSize(level, size));
+    }
+    return levels;
+}
+
+void TextureCache::Upload(const Texture& texture, Copy& copy, const Levels& levels) {
     // First, or the driver sets memory aside for mipmaps that a lightmap never gets.
     const GLint wrap = copy.use == Use::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -113,15 +154,16 @@ void TextureCache::Upload(const Texture& texture, Copy& copy) {
                     copy.use == Use::Lightmap ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
 
     // Not an sRGB format: a software driver filters plain bytes several times faster, and the shader decodes once.
-    const auto premultiplied = copy.use == Use::Overlay ? Premultiplied(texture.Pixels()) : std::vector<std::uint8_t>();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Size().x, texture.Size().y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 copy.use == Use::Overlay ? premultiplied.data() : texture.Pixels().data());
+    Int2 size = texture.Size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 copy.use == Use::Overlay ? levels.premultiplied.data() : texture.Pixels().data());
+    for (std::size_t i = 0; i < levels.smaller.size(); ++i) {
+        size = glm::max(size / 2, 1);
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     levels.smaller[i].data());
+    }
     texture.ForgetPixels();
     copy.version = texture.Version();
-
-    if (copy.use != Use::Lightmap) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
 }
 
 }  // namespace Orvane::Engine

@@ -35,9 +35,18 @@ private:
 
     struct Ticket;
 
+    /// What is uploaded: the image as it is to be sampled, and each smaller level.
+    struct Levels {
+        std::vector<std::uint8_t> premultiplied;  ///< Only for an overlay.
+        std::vector<std::vector<std::uint8_t>> smaller;
+    };
+
     /// Null when this cache has none.
     Copy* CopyOf(const Texture& texture, Use use) const;
-    static void Upload(const Texture& texture, Copy& copy);
+    /// Decodes the image if need be; safe on any thread.
+    static Levels MakeLevels(const Texture& texture, Use use);
+    void Bind(int unit, const Texture& texture, Use use, const Levels* levels);
+    static void Upload(const Texture& texture, Copy& copy, const Levels& levels);
 
     std::shared_ptr<std::list<Copy>> _copies = std::make_shared<std::list<Copy>>();
 };
