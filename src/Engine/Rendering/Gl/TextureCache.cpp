@@ -1,5 +1,7 @@
 #include "Engine/Rendering/Gl/TextureCache.h"
 
+#include "Engine/Rendering/Gl/RenderTargets.h"
+
 #include <algorithm>
 #include <future>
 
@@ -45,6 +47,21 @@ std::vector<std::uint8_t> HalfSize(std::span<const std::uint8_t> pixels, Int2 si
     return result;
 }
 
+/// A software driver keeps the textures that a batch of drawing used until it takes that batch up again, and it takes
+/// the first idle one. Batches that each keep it busy for a moment make it go through all of them.
+void ReleaseDriverBatches() {
+    constexpr int Batches = 32;
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    const ImageTarget target({512, 512});
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    for (int i = 0; i < Batches; ++i) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFlush();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+}
+
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
     std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
     for (std::size_t i = 0; i < result.size(); i += 4) {
@@ -85,6 +102,10 @@ void TextureCache::Prepare(std::span<const Request> requests) {
         }
     }
     if (missing.size() > DecodedAtOnce) {
+        // Lets go of what the last scene drew with, before this one takes its place.
+        if (IsSoftwareDriver()) {
+            ReleaseDriverBatches();
+        }
         ReturnFreedMemory();
     }
     std::vector<std::future<Levels>> decoding;
