@@ -18,7 +18,6 @@ public:
     /// Moves the drawn colour towards this one by its alpha. It is how a control shows its state.
     void SetHighlight(Color highlight) { _highlight = highlight; }
     /// How much of it is shown, from the left.
-    float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Clamp01(amount); }
 
     /// Whether it keeps the pointer from the UI behind it, however transparent it is.

@@ -41,11 +41,6 @@ void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     _anchoredPosition = min + _sizeDelta * _pivot;
 }
 
-void RectTransform::StretchOverParent() {
-    SetAnchors(Vec2(0.0f), Vec2(1.0f));
-    SetOffsets(Vec2(0.0f), Vec2(0.0f));
-}
-
 Vec2 RectTransform::SizeWithin(Vec2 parentSize) const {
     const Vec2 size = glm::max(parentSize * (_anchorMax - _anchorMin) + _sizeDelta, 0.0f);
     const auto* fitter = Object().GetComponent<IContentFitter>();

@@ -27,12 +27,8 @@ public:
     /// Of the pivot, from its place between the anchors.
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vec2 position) { _anchoredPosition = position; }
-    /// Added to the distance between the anchors.
-    Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vec2 size) { _sizeDelta = size; }
     /// Puts the bottom left and top right corners this far from their anchors.
     void SetOffsets(Vec2 min, Vec2 max);
-    void StretchOverParent();
 
     Vec2 Size() const { return UiFrame::Of(Object()).rect.Size(); }
     /// In pixels: bottom left, top left, top right, bottom right.
@@ -47,7 +43,7 @@ private:
     Vec2 _anchorMax{0.5f};
     Vec2 _pivot{0.5f};
     Vec2 _anchoredPosition{0.0f};
-    Vec2 _sizeDelta{0.0f};
+    Vec2 _sizeDelta{0.0f};  ///< Added to the distance between the anchors.
 };
 
 }  // namespace Orvane::Engine

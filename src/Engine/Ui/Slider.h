@@ -11,8 +11,6 @@ public:
     void Describe(Fields& fields) override;
     void Validate() override;
 
-    float MinValue() const { return _minValue; }
-    float MaxValue() const { return _maxValue; }
     float Value() const { return _value; }
     /// Clamps it to the range, and raises ValueChanged if that is a change.
     void SetValue(float value);
