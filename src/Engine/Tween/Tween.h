@@ -42,12 +42,6 @@ public:
         return *this;
     }
 
-    /// Also called when the tween ends because its target is gone.
-    Tween& OnCancel(std::function<void()> callback) {
-        _state.onCancel = std::move(callback);
-        return *this;
-    }
-
     /// The target is a component or a scene object, by pointer or Ref; the tween cancels itself when that dies.
     /// The setter is one of the target's methods, or a function of the value.
     template <class Target, class Setter>

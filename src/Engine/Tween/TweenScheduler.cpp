@@ -11,12 +11,9 @@ constexpr double Tolerance = 1e-5;
 }  // namespace
 
 void TweenState::Cancel() {
-    const auto following = next;
-    if (std::exchange(active, false) && onCancel) {
-        std::exchange(onCancel, nullptr)();
-    }
-    if (following) {
-        following->Cancel();
+    active = false;
+    if (next) {
+        next->Cancel();
     }
 }
 

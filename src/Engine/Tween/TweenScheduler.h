@@ -25,7 +25,6 @@ struct TweenState {
     LoopType loopType = LoopType::Restart;
     TimeBase base = TimeBase::Scaled;
     std::function<void()> onComplete;
-    std::function<void()> onCancel;
 
     Ref<Referable> target;
     std::function<void(float easedFraction)> apply;

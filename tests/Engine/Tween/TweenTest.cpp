@@ -56,13 +56,13 @@ TEST_F(TweenTest, ASequenceRunsInRealTimeAndItsHandleCancelsTheStepThatIsRunning
 }
 
 TEST_F(TweenTest, CancelsItselfWhenItsOwnSetterDestroysTheTarget) {
-    std::string ending;
-    Tween(0.0f, 1.0f, 1.0f)
-        .OnComplete([&] { ending += "completed"; })
-        .OnCancel([&] { ending += "cancelled"; })
-        .Bind(target, [this](float) { target->Destroy(); });
+    bool completed = false;
+    const auto handle = Tween(0.0f, 1.0f, 1.0f).OnComplete([&] { completed = true; }).Bind(target, [this](float) {
+        target->Destroy();
+    });
     RunFor(2s);
-    EXPECT_EQ(ending, "cancelled");
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(completed);
 }
 
 }  // namespace
