@@ -1,7 +1,5 @@
 #include "Engine/Scene/Fields.h"
 
-#include "Engine/Scene/Component.h"
-
 #include <fmt/format.h>
 
 #include <algorithm>
