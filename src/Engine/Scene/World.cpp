@@ -77,7 +77,6 @@ void World::AdvanceSceneLoad() {
     SceneUnloaded.Raise();
 
     BuildScene(name);
-    SceneLoaded.Raise();
     // Starting before the frame is drawn keeps a scene from showing for one frame what its Start steps put away.
     RunStarts();
     // Only now, so that what both scenes use is not loaded anew.

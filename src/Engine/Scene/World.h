@@ -59,8 +59,6 @@ public:
     void LoadSceneAsync(const std::string& name);
     bool IsLoading() const { return _pendingLoad.has_value(); }
 
-    /// The new scene is awake but has not started.
-    Event<> SceneLoaded;
     /// Every object of the old scene is gone.
     Event<> SceneUnloaded;
 
