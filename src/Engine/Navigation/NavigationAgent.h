@@ -21,7 +21,6 @@ public:
     /// Along the path; 0 without one.
     float RemainingDistance() const;
 
-    bool IsStopped() const { return _isStopped; }
     /// A stopped agent keeps its path.
     void SetStopped(bool stopped) { _isStopped = stopped; }
     Vec3 Velocity() const { return _velocity; }

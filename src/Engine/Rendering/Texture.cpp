@@ -48,17 +48,6 @@ std::span<const std::uint8_t> Texture::Pixels() const {
     return {_decoded.get(), std::size_t{4} * _size.x * _size.y};
 }
 
-std::span<std::uint8_t> Texture::EditPixels() {
-    if (!_file.empty()) {
-        const auto pixels = Pixels();
-        _pixels.assign(pixels.begin(), pixels.end());
-        _file.clear();
-        ForgetPixels();
-    }
-    ++_version;
-    return _pixels;
-}
-
 void Texture::SavePng(const std::filesystem::path& path) const {
     const auto pixels = Pixels();
     std::vector<std::uint8_t> opaque;

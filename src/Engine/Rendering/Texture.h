@@ -25,14 +25,11 @@ public:
 
     Int2 Size() const { return _size; }
     std::span<const std::uint8_t> Pixels() const;
-    /// For changing the image; it is uploaded again when it is next drawn.
-    std::span<std::uint8_t> EditPixels();
     /// Frees the pixels if they can be decoded again.
     void ForgetPixels() const { _decoded.reset(); }
     /// Without alpha. Creates missing folders. Throws std::system_error.
     void SavePng(const std::filesystem::path& path) const;
 
-    int Version() const { return _version; }
     std::unique_ptr<GpuResource>& Gpu() const { return _gpu; }
 
 private:
@@ -41,7 +38,6 @@ private:
     std::string _source;
     mutable std::shared_ptr<std::uint8_t> _decoded;
     std::vector<std::uint8_t> _pixels;  ///< When there is no file.
-    int _version = 0;
     mutable std::unique_ptr<GpuResource> _gpu;
 };
 

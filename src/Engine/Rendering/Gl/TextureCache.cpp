@@ -136,7 +136,7 @@ void TextureCache::Bind(int unit, const Texture& texture, Use use, const Levels*
     }
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy->name);
-    if (copy->version != texture.Version()) {
+    if (!copy->isUploaded) {
         Upload(texture, *copy, levels ? *levels : MakeLevels(texture, use));
     }
 }
@@ -184,7 +184,7 @@ void TextureCache::Upload(const Texture& texture, Copy& copy, const Levels& leve
                      levels.smaller[i].data());
     }
     texture.ForgetPixels();
-    copy.version = texture.Version();
+    copy.isUploaded = true;
 }
 
 }  // namespace Orvane::Engine

@@ -30,7 +30,7 @@ private:
     struct Copy {
         GlTexture name;
         Use use = Use::Repeating;
-        int version = -1;
+        bool isUploaded = false;
     };
 
     struct Ticket;
