@@ -38,13 +38,13 @@ public:
     /// this scope to own, or a reference to something owned elsewhere.
     template <class T, class Factory>
     void RegisterFactory(Factory factory) {
-        Add(typeid(T), TypeName<T>(), {nullptr, [owner = this, factory](Container& requester) -> void* {
-                                           if constexpr (std::is_reference_v<decltype(factory(requester))>) {
-                                               return static_cast<T*>(&factory(requester));
-                                           } else {
-                                               return owner->Own<T>(factory(requester));
-                                           }
-                                       }});
+        if constexpr (std::is_reference_v<std::invoke_result_t<Factory&, Container&>>) {
+            Add(typeid(T), TypeName<T>(),
+                {nullptr, [factory](Container& requester) -> void* { return static_cast<T*>(&factory(requester)); }});
+        } else {
+            Add(typeid(T), TypeName<T>(),
+                {nullptr, [this, factory](Container& requester) -> void* { return Own<T>(factory(requester)); }});
+        }
     }
 
     /// T is constructed at the first request, from these dependencies as the requesting container resolves them.

@@ -46,7 +46,8 @@ void Cut(Corners triangles, const std::vector<Vec3>& positions, std::vector<Corn
     Corners high;
     for (std::size_t first = 0; first < triangles.size(); first += 3) {
         Corners& side = isLow[first / 3] ? low : high;
-        side.insert(side.end(), triangles.begin() + first, triangles.begin() + first + 3);
+        const auto corner = triangles.begin() + static_cast<std::ptrdiff_t>(first);
+        side.insert(side.end(), corner, corner + 3);
     }
     Cut(std::move(low), positions, pieces);
     Cut(std::move(high), positions, pieces);

@@ -59,6 +59,7 @@ ScenePass::View::View(const Camera& camera)
     : world(camera.GetWorld()),
       eye(camera.Object().Position()),
       viewProjection(camera.Projection() * camera.View()),
+      // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.UninitializedObject): the rooms refer to the world's probes.
       rooms(world, eye, viewProjection) {}
 
 std::optional<Rect> ScenePass::Draw(const Camera& camera) {
