@@ -16,11 +16,16 @@ namespace {
 constexpr std::size_t DecodedAtOnce = 4;
 
 /// Left to itself, this C library holds on to the memory of freed images, which comes to a third of the game's.
-void ReturnFreedMemory() {
+void ReturnLargeBlocks() {
 #ifdef __GLIBC__
     constexpr int LargeBlock = 1200 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 8 * LargeBlock);
+#endif
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
     malloc_trim(0);
 #endif
 }
@@ -77,21 +82,24 @@ std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
 
 /// A texture's claim on its copies, one for each use.
 struct TextureCache::Ticket : GpuResource {
-    explicit Ticket(const std::shared_ptr<std::list<Copy>>& owner) : cache(owner) {}
+    explicit Ticket(const std::shared_ptr<Copies>& owner) : cache(owner) {}
     Ticket(const Ticket&) = delete;
     Ticket& operator=(const Ticket&) = delete;
 
     ~Ticket() override {
         if (const auto all = cache.lock()) {
             for (const auto& [use, copy] : copies) {
-                all->erase(copy);
+                all->list.erase(copy);
             }
+            all->hasDeleted = all->hasDeleted || !copies.empty();
         }
     }
 
-    std::weak_ptr<std::list<Copy>> cache;
+    std::weak_ptr<Copies> cache;
     std::map<Use, std::list<Copy>::iterator> copies;
 };
+
+TextureCache::TextureCache() { ReturnLargeBlocks(); }
 
 void TextureCache::Prepare(std::span<const Request> requests) {
     std::vector<Request> missing;
@@ -101,12 +109,14 @@ void TextureCache::Prepare(std::span<const Request> requests) {
             missing.push_back(request);
         }
     }
-    if (missing.size() > DecodedAtOnce) {
-        // Lets go of what the last scene drew with, before this one takes its place.
+    // Lets go of what the last scene drew with before the new images take its place, even when the two scenes share
+    // most of them and only a few are new.
+    if (!missing.empty() && _copies->hasDeleted) {
         if (IsSoftwareDriver()) {
             ReleaseDriverBatches();
         }
         ReturnFreedMemory();
+        _copies->hasDeleted = false;
     }
     std::vector<std::future<Levels>> decoding;
     for (std::size_t i = 0; i < missing.size(); ++i) {
@@ -129,7 +139,7 @@ void TextureCache::Bind(int unit, const Texture& texture, Use use, const Levels*
         if (!ticket || ticket->cache.lock() != _copies) {
             texture.Gpu() = std::make_unique<Ticket>(_copies);
         }
-        const auto place = _copies->emplace(_copies->end());
+        const auto place = _copies->list.emplace(_copies->list.end());
         static_cast<Ticket&>(*texture.Gpu()).copies[use] = place;
         copy = &*place;
         copy->use = use;

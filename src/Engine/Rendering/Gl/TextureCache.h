@@ -22,6 +22,8 @@ public:
         Use use = Use::Repeating;
     };
 
+    TextureCache();
+
     /// Uploads those that are not there yet, decoding several at a time.
     void Prepare(std::span<const Request> requests);
     void Bind(int unit, const Texture& texture, Use use);
@@ -34,6 +36,11 @@ private:
     };
 
     struct Ticket;
+
+    struct Copies {
+        std::list<Copy> list;
+        bool hasDeleted = false;  ///< Since the driver and the C library were last asked to let go of freed memory.
+    };
 
     /// What is uploaded: the image as it is to be sampled, and each smaller level.
     struct Levels {
@@ -48,7 +55,7 @@ private:
     void Bind(int unit, const Texture& texture, Use use, const Levels* levels);
     static void Upload(const Texture& texture, Copy& copy, const Levels& levels);
 
-    std::shared_ptr<std::list<Copy>> _copies = std::make_shared<std::list<Copy>>();
+    std::shared_ptr<Copies> _copies = std::make_shared<Copies>();
 };
 
 }  // namespace Orvane::Engine
