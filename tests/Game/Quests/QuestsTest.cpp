@@ -1,4 +1,6 @@
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/Room.h"
 #include "Engine/Ui/Text.h"
 #include "Game/Common/GlitchEffect.h"
 #include "Game/Hud/Views/PauseButtonView.h"
@@ -24,6 +26,32 @@ protected:
 
     std::string Saved(const std::string& key) { return Get<Preferences>().GetString(key, ""); }
     MapType Map() { return Get<Act1MapSwitcher>().MapType(); }
+
+    /// The things whose hint the player could call up from another room, where the hint would show through the wall.
+    /// `armedOnly` leaves out those that cannot be used now, such as parts already taken that lie inside another map.
+    std::vector<std::string> HintsThroughWalls(bool armedOnly = false) {
+        // Beyond a wall the player's middle stays half a wall and their own radius, 0.35 m, from the line between
+        // the rooms, and their body reaches 0.3 m of that back towards the trigger.
+        constexpr float Slack = 0.05f;
+        std::vector<std::string> found;
+        for (const auto& object : GetWorld().FindAll<WorldInteractions::InteractiveObject>()) {
+            const auto trigger = object->Object().GetComponent<SphereCollider>();
+            if (!trigger || !trigger->IsTrigger() || (armedOnly && !object->CanInteract())) {
+                continue;
+            }
+            const Bounds local = trigger->LocalBounds();
+            const Vec3 centre = object->Object().TransformPoint(local.Center()) * Vec3(1, 0, 1);
+            const float radius = local.Size().x / 2.0f * object->Object().Scale().x;
+            for (const Room* room : Room::AllActive(GetWorld())) {
+                const Bounds box = room->WorldBox();
+                const Bounds floor{box.min * Vec3(1, 0, 1), box.max * Vec3(1, 0, 1)};
+                if (!floor.Contains(centre) && floor.DistanceTo(centre) < radius - Slack) {
+                    found.push_back(fmt::format("{} into {}", object->Object().Name(), room->Object().Name()));
+                }
+            }
+        }
+        return found;
+    }
 };
 
 TEST_F(QuestsTest, MovingOnReportsSavesOpensDoorsAndRefreshesThePanel) {
@@ -164,6 +192,17 @@ TEST_F(QuestsTest, TheTeleporterTurnsTheHouseScaryAndTheLampsFlickerUntilTheBrea
     EXPECT_TRUE(RunUntil(isFlickering));
     Use("Breaker");
     EXPECT_FALSE(RunUntil(isFlickering, 5s));
+}
+
+TEST_F(QuestsTest, NoHintCanBeCalledUpFromBehindAWall) {
+    ResumeAt("Act1CollectItems");
+    EXPECT_THAT(HintsThroughWalls(), IsEmpty());
+    ResumeAt("Act1FindBatteries");
+    EXPECT_THAT(HintsThroughWalls(), IsEmpty());
+    Use("BathroomBattery");
+    EXPECT_THAT(HintsThroughWalls(true), IsEmpty());
+    ResumeAt("ExploreHall");
+    EXPECT_THAT(HintsThroughWalls(), IsEmpty());
 }
 
 TEST_F(QuestsTest, TheBathroomBatteryGrowsACorridorThatBendsTheViewAndFadesItsTexts) {
