@@ -1,6 +1,7 @@
 #include "Engine/Ui/Canvas.h"
 
 #include "Engine/Core/Screen.h"
+#include "Engine/Rendering/Camera.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +12,7 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("sortOrder", _sortOrder);
     fields.Optional("size", _size);
     fields.Optional("unitsPerMetre", _unitsPerMetre, 1.0f);
+    fields.Optional("nearest", _nearest, 0.0f);
 }
 
 void Canvas::OnEnable() { Service<ActiveCanvases>().all.push_back(this); }
@@ -19,7 +21,11 @@ void Canvas::OnDisable() { std::erase(Service<ActiveCanvases>().all, this); }
 
 UiFrame Canvas::RootFrame() const {
     if (_space != CanvasSpace::Screen) {
-        return {{-_size * 0.5f, _size * 0.5f}, glm::scale(Object().ToWorld(), Vec3(1.0f / _unitsPerMetre))};
+        float shrink = 1.0f;
+        if (const Camera* camera = Camera::Main(GetWorld()); camera && _nearest > 0.0f) {
+            shrink = std::min(glm::distance(camera->Object().Position(), Object().Position()) / _nearest, 1.0f);
+        }
+        return {{-_size * 0.5f, _size * 0.5f}, glm::scale(Object().ToWorld(), Vec3(shrink / _unitsPerMetre))};
     }
     const Vec2 center = Service<Screen>().Center();
     const float scale = PixelsPerUnit();

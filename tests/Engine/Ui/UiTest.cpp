@@ -233,5 +233,18 @@ TEST_F(UiTest, AWorldCanvasReadsLeftToRightAlongItsForwardAxis) {
     EXPECT_THAT(drawn.vertices[2].position, IsNear(Vec3(5, 1.5f, 0.5f), 0.001f));
 }
 
+TEST_F(UiTest, AWorldCanvasNearerThanItsNearestLooksNoLarger) {
+    LoadObjects(R"({"components": {"Camera": {}}},
+                   {"name": "Sign", "position": [0, 0, 4], "rotation": [0, 180, 0],
+                    "components": {"Canvas": {"space": "WorldOnTop", "size": [1000, 1000], "nearest": 2}, "Image": {}}})");
+    const auto width = [&] {
+        const DrawList drawn = Get<Ui>().BuildOverlay().worldOnTop;
+        return glm::distance(drawn.vertices.at(0).position, drawn.vertices.at(1).position);
+    };
+    EXPECT_NEAR(width(), 1.0f, 0.001f);
+    Object("Sign").SetPosition({0, 0, 1});
+    EXPECT_NEAR(width(), 0.5f, 0.001f);
+}
+
 }  // namespace
 }  // namespace Orvane::Tests
