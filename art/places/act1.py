@@ -191,6 +191,7 @@ def whole_house(name, mood, weather):
         furnish(b, mood)
     rooms.garden(b, mood, weather)
     plan.portals(b)
+    plan.outdoor_portals(b)
     return b
 
 
@@ -208,6 +209,7 @@ def corridor_variant():
     kitchen(b, WRONG_NIGHT)
     rooms.garden(b, WRONG_NIGHT, skies.STORM)
     plan.portals(b, ('Bathroom', 'Kitchen'))
+    plan.outdoor_portals(b, (BATHROOM, KITCHEN))
     return b
 
 

@@ -302,6 +302,7 @@ def main():
     rooms.garden(b, EVENING, skies.GOLDEN)
     plan.doors(b, '#dcae78')
     plan.portals(b)
+    plan.outdoor_portals(b)
     for name, (x, y, turn) in POINTS.items():
         b.point(name, (x, y, 0, turn))
     export(b)

@@ -57,3 +57,16 @@ def portals(b, names=tuple(DOORS)):
     for name in names:
         x, y, _ = DOORS[name]
         b.portal('Portal' + name, (x - 0.15, y - DOOR_WIDTH / 2, 0), (x + 0.15, y + DOOR_WIDTH / 2, DOOR_HEIGHT))
+
+
+def outdoor_portals(b, rooms=(HALL, BATHROOM, BEDROOM, DINING, KITCHEN)):
+    """The windows and the front door: from indoors, the garden and the sky are drawn only where these show them."""
+    for room in rooms:
+        outer = [opening for opening in room.openings if opening.kind == 'window' or opening == FRONT_DOOR]
+        for number, opening in enumerate(outer, 1):
+            wall = {'north': room.y1 + WALL / 2, 'south': room.y0 - WALL / 2,
+                    'east': room.x1 + WALL / 2, 'west': room.x0 - WALL / 2}[opening.side]
+            along = (opening.centre - opening.width / 2, opening.centre + opening.width / 2)
+            across = (wall - 0.15, wall + 0.15)
+            xs, ys = (along, across) if opening.side in ('north', 'south') else (across, along)
+            b.portal(f'Portal{room.name}Outside{number}', (xs[0], ys[0], opening.bottom), (xs[1], ys[1], opening.top))
