@@ -88,7 +88,7 @@ std::optional<Rect> Renderer::DrawScene(const Camera& camera, const Overlay& ove
     const RenderTargets& targets = *_passes->targets;
     const bool isMultisampled = _antiAliasing == AntiAliasing::Multisample;
     Clear(isMultisampled ? targets.multisampled : targets.scene.framebuffer, camera.GetWorld());
-    const auto outlined = _passes->scene.Draw(camera);
+    const auto outlined = _passes->scene.Draw(camera, targets.size);
     // Before the text, which the filter would blur.
     if (!isMultisampled) {
         glDisable(GL_DEPTH_TEST);

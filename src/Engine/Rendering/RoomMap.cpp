@@ -63,6 +63,27 @@ RoomMap::RoomMap(const World& world, Vec3 eye, const Mat4& viewProjection)
             LookInto(cell, WholeScreen);
         }
     }
+    if (isOutside) {
+        _outdoors = WholeScreen;
+        return;
+    }
+    // An opening on one room alone, such as a window, looks out of doors.
+    for (const Opening& opening : _openings) {
+        const auto isBeside = [&](const Cell& cell) { return opening.box.Overlaps(cell.box); };
+        const auto room = std::ranges::find_if(_cells, isBeside);
+        if (room == _cells.end() || std::any_of(std::next(room), _cells.end(), isBeside)) {
+            continue;
+        }
+        if (opening.box.Contains(eye)) {
+            _outdoors = WholeScreen;
+            return;
+        }
+        if (const auto through = Intersection(room->view, opening.view)) {
+            _outdoors = _outdoors.value_or(*through);
+            _outdoors->Encapsulate(through->min);
+            _outdoors->Encapsulate(through->max);
+        }
+    }
 }
 
 void RoomMap::LookInto(Cell& cell, const Rect& view) {
@@ -89,9 +110,12 @@ std::optional<Rect> RoomMap::VisiblePart(const Bounds& bounds, const Room* room)
     if (const auto own = std::ranges::find(_cells, room, &Cell::room); own != _cells.end()) {
         return Intersection(covered, own->view);
     }
+    if (!IsIndoors(bounds)) {
+        return Intersection(covered, _outdoors);
+    }
     // What moves about indoors, as Nyra does, is hidden with the rooms that it stands in.
     const auto shows = [&](const Cell& cell) { return cell.box.Overlaps(bounds) && Intersection(covered, cell.view); };
-    return covered && (!IsIndoors(bounds) || std::ranges::any_of(_cells, shows)) ? covered : std::nullopt;
+    return std::ranges::any_of(_cells, shows) ? covered : std::nullopt;
 }
 
 bool RoomMap::IsIndoors(const Bounds& bounds) const {

@@ -14,7 +14,8 @@ public:
     RoomMap(const World& world, Vec3 eye, const Mat4& viewProjection);
 
     /// The part of the screen in which a mesh with these bounds may show; nothing when it cannot be seen.
-    /// `room` is the one that it hangs under, or null.
+    /// `room` is the one that it hangs under, or null. From indoors, what is out of doors shows only through the
+    /// portals that open onto a single room, such as windows.
     std::optional<Rect> VisiblePart(const Bounds& bounds, const Room* room) const;
     /// Blends the probes of the point's room, and near a portal those beyond it. White where there are no probes.
     AmbientCube LightAt(Vec3 point) const;
@@ -39,6 +40,7 @@ private:
     Mat4 _viewProjection;
     std::vector<Cell> _cells;
     std::vector<Opening> _openings;
+    std::optional<Rect> _outdoors;  ///< The part of the screen through which what is in no room is seen.
 };
 
 }  // namespace Orvane::Engine

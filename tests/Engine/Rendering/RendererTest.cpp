@@ -199,6 +199,22 @@ TEST_F(RendererTest, ARoomIsDrawnOnlyWhereAPortalShowsIt) {
     }
 }
 
+TEST_F(RendererTest, FromIndoorsWhatIsOutOfDoorsShowsOnlyThroughAWindow) {
+    Load(R"({"name": "Inside", "extras": {"room": [-5, -2, -3, 5, 2, 0]}},
+            {"name": "Window", "extras": {"portal": [-0.3, -0.3, -0.1, 0.3, 0.3, 0.1]}},
+            {"name": "Garden", "mesh": 0, "translation": [0, 0, -1], "scale": [6, 6, 1]})",
+         "0, 1, 2");
+    const Vec3 throughWindow{0, 0, 1};
+    const Vec3 behindWall{1.5f, 0, 1};
+    EXPECT_NE(ColorAt(throughWindow), Black);
+    EXPECT_EQ(ColorAt(behindWall), Black);
+
+    Object("Eye").SetPosition({0, 0, -3.5f});
+    EXPECT_NE(ColorAt(behindWall), Black) << "from out of doors";
+    Object("Eye").SetPosition({0, 0, 0.05f});
+    EXPECT_NE(ColorAt(behindWall + Vec3(0, 0, 1)), Black) << "in the window";
+}
+
 TEST_F(RendererTest, ASkinFollowsItsJointAndItsBlendShape) {
     Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1");
     auto& skin = Find<SkinnedMeshRenderer>();

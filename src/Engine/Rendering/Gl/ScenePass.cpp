@@ -53,6 +53,13 @@ float DrawOrder(const Material& material, const Bounds& bounds, Vec3 eye) {
                                     : glm::length(glm::max(glm::abs(bounds.min - eye), glm::abs(bounds.max - eye)));
 }
 
+/// Keeps the driver to the part of the screen in which the item may show, less a pixel for rounding.
+void Scissor(const Rect& area, Int2 size) {
+    const Int2 min = glm::floor((area.min + 1.0f) * 0.5f * Vec2(size)) - 1.0f;
+    const Int2 max = glm::ceil((area.max + 1.0f) * 0.5f * Vec2(size)) + 1.0f;
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+}
+
 }  // namespace
 
 ScenePass::View::View(const Camera& camera)
@@ -62,7 +69,7 @@ ScenePass::View::View(const Camera& camera)
       // NOLINTNEXTLINE(clang-analyzer-optin.cplusplus.UninitializedObject): the rooms refer to the world's probes.
       rooms(world, eye, viewProjection) {}
 
-std::optional<Rect> ScenePass::Draw(const Camera& camera) {
+std::optional<Rect> ScenePass::Draw(const Camera& camera, Int2 size) {
     const View view(camera);
     PrepareTextures(view.world);
     std::vector<Item> items = Collect(view);
@@ -73,7 +80,9 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera) {
     int unsent = 0;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    glEnable(GL_SCISSOR_TEST);
     for (const Item& item : items) {
+        Scissor(item.onScreen, size);
         Draw(item, view);
         unsent += item.piece->indexCount / 3;
         if (_isSoftware && unsent >= TrianglesPerFlush) {
@@ -87,6 +96,7 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera) {
         }
     }
     glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
     return outlined;
 }
 
@@ -150,7 +160,8 @@ void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vec
             item.bounds = item.skin ? item.skin->WorldBounds() : piece.bounds.Transformed(toWorld);
             whole.Encapsulate(item.bounds.min);
             whole.Encapsulate(item.bounds.max);
-            if (const auto onScreen = view.rooms.VisiblePart(item.bounds, renderer.GetRoom())) {
+            const Bounds reach = item.skin ? item.skin->SkinBounds() : item.bounds;
+            if (const auto onScreen = view.rooms.VisiblePart(reach, renderer.GetRoom())) {
                 item.onScreen = *onScreen;
                 item.order = DrawOrder(*item.material, item.bounds, view.eye);
                 items.push_back(item);

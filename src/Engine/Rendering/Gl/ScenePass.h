@@ -15,8 +15,8 @@ class ScenePass {
 public:
     ScenePass(TextureCache& textures, FrameStats& stats) : _textures(textures), _stats(stats) {}
 
-    /// Returns the part of the screen, from -1 to 1, that outlined meshes cover.
-    std::optional<Rect> Draw(const Camera& camera);
+    /// Into a frame of this size. Returns the part of the screen, from -1 to 1, that outlined meshes cover.
+    std::optional<Rect> Draw(const Camera& camera, Int2 size);
     /// Those that Draw would send.
     int CountTriangles(const Camera& camera);
 
