@@ -44,8 +44,8 @@ Bounds SkinnedMeshRenderer::SkinBounds() const {
 }
 
 const std::vector<float>& SkinnedMeshRenderer::Reaches() const {
-    const Mesh* mesh = GetMesh().get();
-    if (mesh == _reachedMesh && _reaches.size() == _joints.size()) {
+    const std::shared_ptr<const Mesh>& mesh = GetMesh();
+    if (_reachedMesh.lock() == mesh && _reaches.size() == _joints.size()) {
         return _reaches;
     }
     _reachedMesh = mesh;

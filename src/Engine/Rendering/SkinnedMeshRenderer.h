@@ -39,7 +39,7 @@ private:
 
     std::vector<Joint> _joints;
     Vec4 _weights{0.0f};
-    mutable const Mesh* _reachedMesh = nullptr;
+    mutable std::weak_ptr<const Mesh> _reachedMesh;
     mutable std::vector<float> _reaches;
 };
 
