@@ -163,9 +163,15 @@ public:
             object.GetComponent<MeshRenderer>()->SetMesh(ball);
             const Vec3 normal = AngleAxis(static_cast<float>(degrees), WorldUp) * Normalized(One);
             const Stopwatch stopwatch;
-            Common::Cutter::Cut(object, object.Position(), normal);
+            SceneObject* piece = Common::Cutter::Cut(object, object.Position(), normal);
             times.push_back(stopwatch.Milliseconds());
+            // Nine balls of 5,000 triangles are the bench's own, and would count towards the game's peak memory.
+            object.Destroy();
+            if (piece) {
+                piece->Destroy();
+            }
         }
+        _session.Step();
         return Median(times);
     }
 
