@@ -32,6 +32,7 @@ class Material:
     stains: bool = False  # Shows damp in an aged place.
     two_sided: bool = False
     blend: bool = False
+    magnified: bool = False  # Never drawn smaller than it is, so its texture goes without mipmaps.
     extras: dict = field(default_factory=dict)
 
     @property

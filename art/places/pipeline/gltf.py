@@ -15,6 +15,7 @@ from pipeline.packing import pack
 
 TO_GLTF = np.array([[1, 0, 0, 0], [0, 0, 1, 0], [0, -1, 0, 0], [0, 0, 0, 1]], float)
 FLOAT, UNSIGNED_SHORT, VERTICES, INDICES = 5126, 5123, 34962, 34963
+LINEAR = 9729
 PICTURE_BORDER = 8  # Pixels; keeps neighbours apart in the first few mipmaps.
 
 
@@ -88,7 +89,10 @@ class _Writer:
             kind, file = 'png' if image.mode == 'RGBA' else 'jpeg', io.BytesIO()
             (image if kind == 'png' else image.convert('RGB')).save(file, kind, quality=92, subsampling=0)
             source = self.append('images', {'bufferView': self.view(file.getvalue()), 'mimeType': 'image/' + kind})
-            self.textures[key] = self.append('textures', {'source': source})
+            entry = {'source': source}
+            if material.magnified:
+                entry['sampler'] = self.append('samplers', {'magFilter': LINEAR, 'minFilter': LINEAR})
+            self.textures[key] = self.append('textures', entry)
         return self.textures[key]
 
     def material(self, material):

@@ -66,6 +66,8 @@ private:
             const auto& sampler = _file.At(_file->samplers, texture.sampler, "sampler");
             material.repeats = sampler.wrapS != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE ||
                                sampler.wrapT != TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE;
+            material.isMipmapped = sampler.minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST &&
+                                   sampler.minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR;
         }
         return _file.At(_images, texture.source, "image");
     }

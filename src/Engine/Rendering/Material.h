@@ -22,6 +22,7 @@ struct Material {
     float alphaCutoff = 0.5f;
     Vec2 scroll{0.0f};  ///< Texture units a second.
     bool repeats = true;
+    bool isMipmapped = true;  ///< False for an image that is never drawn smaller than it is, such as the sky's.
     bool isDoubleSided = false;
     bool isLit = true;
     bool isFogged = true;

@@ -14,6 +14,10 @@ namespace {
 constexpr int TrianglesPerFlush = 5000;
 
 TextureCache::Use TextureUse(const Material& material) {
+    if (!material.isMipmapped) {
+        // Clamped and without mipmaps is how a lightmap is drawn.
+        return material.repeats ? TextureCache::Use::Magnified : TextureCache::Use::Lightmap;
+    }
     return material.repeats ? TextureCache::Use::Repeating : TextureCache::Use::Clamped;
 }
 

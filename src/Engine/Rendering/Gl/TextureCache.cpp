@@ -67,6 +67,10 @@ void ReleaseDriverBatches() {
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
 }
 
+bool HasMipmaps(TextureCache::Use use) {
+    return use != TextureCache::Use::Lightmap && use != TextureCache::Use::Magnified;
+}
+
 std::vector<std::uint8_t> Premultiplied(std::span<const std::uint8_t> pixels) {
     std::vector<std::uint8_t> result(pixels.begin(), pixels.end());
     for (std::size_t i = 0; i < result.size(); i += 4) {
@@ -167,7 +171,7 @@ TextureCache::Levels TextureCache::MakeLevels(const Texture& texture, Use use) {
         levels.premultiplied = Premultiplied(level);
         level = levels.premultiplied;
     }
-    if (use == Use::Lightmap) {
+    if (!HasMipmaps(use)) {
         return levels;
     }
     for (Int2 size = texture.Size(); size != Int2(1); size = glm::max(size / 2, 1)) {
@@ -177,12 +181,11 @@ TextureCache::Levels TextureCache::MakeLevels(const Texture& texture, Use use) {
 }
 
 void TextureCache::Upload(const Texture& texture, Copy& copy, const Levels& levels) {
-    // First, or the driver sets memory aside for mipmaps that a lightmap never gets.
-    const GLint wrap = copy.use == Use::Repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    // First, or the driver sets memory aside for mipmaps that are never uploaded.
+    const GLint wrap = copy.use == Use::Repeating || copy.use == Use::Magnified ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    copy.use == Use::Lightmap ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, HasMipmaps(copy.use) ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
 
     // Not an sRGB format: a software driver filters plain bytes several times faster, and the shader decodes once.
     Int2 size = texture.Size();

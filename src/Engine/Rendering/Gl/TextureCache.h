@@ -13,8 +13,9 @@ public:
     enum class Use {
         Repeating,
         Clamped,
-        Lightmap,  ///< Without mipmaps, which would bleed between its islands.
-        Overlay    ///< Premultiplied by alpha, so that filtering leaves no dark fringe.
+        Magnified,  ///< Repeating, without mipmaps, which an image that is never drawn smaller does not need.
+        Lightmap,   ///< Without mipmaps, which would bleed between its islands.
+        Overlay     ///< Premultiplied by alpha, so that filtering leaves no dark fringe.
     };
 
     struct Request {
