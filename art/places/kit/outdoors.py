@@ -15,7 +15,8 @@ SIDING = Paint(Material('Siding', textures.matchboard, 1.5, density=24), '#b0503
 
 
 def sky(b, weather, radius=48):
-    # Even at the corners of a wide screen, the panorama has fewer texels to a degree than the screen has pixels.
+    # In a view 720 pixels tall, the screen's centre has as many pixels to a degree as the panorama has texels, and its
+    # edges more.
     material = Material('Sky', partial(skies.panorama, weather), 1.0, magnified=True,
                         extras={'unlit': True, 'noFog': True})
     heights, bearings = np.meshgrid([-90, skies.LOWEST, 0, 16, 33, skies.HIGHEST, 90], np.linspace(0, 360, 25),
