@@ -57,16 +57,16 @@ void Cut(Corners triangles, const std::vector<Vec3>& positions, std::vector<Corn
 
 GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh) : _source(mesh) {
     glBindVertexArray(_layout);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    std::vector<float> numbers;
     GLuint location = 0;
+    // Each in a buffer of its own, so that the layout that the driver sees depends only on which attributes there
+    // are. A driver may merge nearby blocks of one buffer into one stream, and a software driver compiles the
+    // vertex shader again for every new set of offsets: 17 more compiles over the bench, 1.3 s with a new cache.
     const auto addAttribute = [&]<class T>(const std::vector<T>& values) {
         if (!values.empty()) {
+            glBindBuffer(GL_ARRAY_BUFFER, _attributes.emplace_back());
+            glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(values))), values.data(), GL_STATIC_DRAW);
             glEnableVertexAttribArray(location);
-            glVertexAttribPointer(location, T::length(), GL_FLOAT, GL_FALSE, 0,
-                                  BufferOffset(numbers.size() * sizeof(float)));
-            const auto* first = reinterpret_cast<const float*>(values.data());
-            numbers.insert(numbers.end(), first, first + values.size() * T::length());
+            glVertexAttribPointer(location, T::length(), GL_FLOAT, GL_FALSE, 0, nullptr);
         }
         ++location;
     };
@@ -80,7 +80,6 @@ GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh) : _source(mesh) {
     for (const Mesh::BlendShape& shape : mesh->blendShapes) {
         addAttribute(shape.offsets);
     }
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(numbers))), numbers.data(), GL_STATIC_DRAW);
 
     // A skinned or shaped mesh moves out of the bounds of its rest pose, and is not cut.
     const bool isCut = mesh->joints.empty() && mesh->blendShapes.empty();

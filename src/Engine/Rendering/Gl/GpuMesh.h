@@ -3,6 +3,8 @@
 #include "Engine/Rendering/Gl/GlObject.h"
 #include "Engine/Rendering/Mesh.h"
 
+#include <deque>
+
 namespace Orvane::Engine {
 
 /// A mesh's buffers, with its attributes where the surface shader expects them.
@@ -30,7 +32,7 @@ public:
 private:
     std::weak_ptr<const Mesh> _source;
     GlVertexArray _layout;
-    GlBuffer _vertices;
+    std::deque<GlBuffer> _attributes;  ///< Which do not move as more are added.
     GlBuffer _indices;
     std::vector<Part> _parts;
 };
