@@ -80,6 +80,15 @@ GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh) : _source(mesh) {
     for (const Mesh::BlendShape& shape : mesh->blendShapes) {
         addAttribute(shape.offsets);
     }
+    // For the same reason a skinned mesh reads zeros for the shapes it lacks, rather than the attribute's constant,
+    // so that all skinned meshes share one layout: Nyra's face and body then share a compile of 0.2 s. Each from a
+    // buffer of its own, or they would be merged.
+    if (!mesh->joints.empty()) {
+        const std::vector<Vec3> none(mesh->positions.size());
+        for (std::size_t shape = mesh->blendShapes.size(); shape < Mesh::MaxBlendShapes; ++shape) {
+            addAttribute(none);
+        }
+    }
 
     // A skinned or shaped mesh moves out of the bounds of its rest pose, and is not cut.
     const bool isCut = mesh->joints.empty() && mesh->blendShapes.empty();
