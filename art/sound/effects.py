@@ -98,6 +98,15 @@ def door(rng):
     return arranged(1.15, [(0, 0.4 * latch), (0.06, 0.7 * latch), (0.14, at_peak(convolved(slips, leaf), 0))])
 
 
+def breaker(rng):
+    """A knife switch thrown home: the blades strike the jaws, a spark jumps, and the house hums again."""
+    knock = struck(noise(rng, 0.06, 200, 1200), 0.012)
+    jaws = ringing(0.3, ((140, 0.7, 0.035), (620, 1, 0.014), (1760, 0.6, 0.007), (3900, 0.3, 0.003)))
+    spark = struck(noise(rng, 0.08, 2500, 8000), 0.012)
+    hum = sum(strength * tone(1.2, 50 * harmonic) for harmonic, strength in ((2, 1), (4, 0.4), (6, 0.2)))
+    return arranged(1.3, [(0, 0.25 * knock), (0.004, jaws), (0.006, 0.35 * spark), (0.05, 0.05 * hum * swell(1.2))])
+
+
 def talking(rng):
     """Breath shaped into syllables, with no pitch to argue with her voice."""
     seconds, syllables, time = 5, [], 0
@@ -114,7 +123,7 @@ def talking(rng):
 # One-shots are levelled by their peak and loops by their RMS, in dBFS.
 ONE_SHOTS = {"step_player": (step_player, -16), "step_nyra": (step_nyra, -16), "click": (click, -14),
              "popup": (popup, -14), "quest_start": (quest_start, -12), "slice": (knife_slice, -8),
-             "glitch": (glitch, -12), "door": (door, -12)}
+             "glitch": (glitch, -12), "door": (door, -12), "breaker": (breaker, -12)}
 LOOPS = {"teleporter": (teleporter, -25), "rain": (rain, -31), "talking": (talking, -44)}
 
 

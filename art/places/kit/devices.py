@@ -167,14 +167,23 @@ def battery(b):
 
 
 def breaker(b):
-    """Centred on the origin."""
+    """Centred on the origin, tripped. Its lever swings up from `LeverTripped` to `LeverOn`, and its lamp turns from
+    `BreakerFault` to `BreakerReady`."""
     b.box((0.36, 0.5, 0.12), (), CASE, 0.015, tilt=90)
     b.card((0.11, 0.11), (-0.08, -0.123, 0.14), display(prints.lightning_sign, '#c8c8c8'))
-    b.disc(0.022, (0.09, -0.123, 0.14), glow('#ff5a3c'), 8)
+    for name, colour in (('BreakerFault', '#ff5a3c'), ('BreakerReady', GREEN)):
+        with b.group(name, moves=True):
+            b.disc(0.022, (0.09, -0.123, 0.14), glow(colour), 8)
     b.box((0.16, 0.015, 0.24), (0, -0.125, -0.2), IRON)
-    for x in (-0.045, 0.045):
-        b.tube([(x, -0.13, -0.05), (x, -0.22, -0.17)], 0.009, STEEL)
-    b.lathe([(0, -0.09), (0.02, -0.085), (0.02, 0.085), (0, 0.09)], (0, -0.22, -0.17), plain('#d8402c'), 7, roll=90)
+    pivot = (0, -0.13, -0.05)
+    b.point('LeverTripped', pivot)
+    # Up as far as it hangs down, swinging out towards the player on the way.
+    b.point('LeverOn', pivot, tilt=2 * np.degrees(np.arctan2(0.09, 0.12)) - 180)
+    with b.group('BreakerLever', pivot, moves=True):
+        for x in (-0.045, 0.045):
+            b.tube([(x, 0, 0), (x, -0.09, -0.12)], 0.009, STEEL)
+        b.lathe([(0, -0.09), (0.02, -0.085), (0.02, 0.085), (0, 0.09)], (0, -0.09, -0.12), plain('#d8402c'), 7,
+                roll=90)
 
 
 def _arch(radius, steps=10):

@@ -1,3 +1,4 @@
+#include "Engine/Animation/TimelineDirector.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Room.h"
@@ -190,7 +191,14 @@ TEST_F(QuestsTest, TheTeleporterTurnsTheHouseScaryAndTheLampsFlickerUntilTheBrea
 
     const auto isFlickering = [&] { return Find<Light>("FlickerLight1").Intensity() != steady; };
     EXPECT_TRUE(RunUntil(isFlickering));
+    EXPECT_FALSE(Object("BreakerReady").IsActive());
     Use("Breaker");
+    // The lever is thrown and the lamp turns green before the lights steady.
+    const auto& throwing = Find<TimelineDirector>("ResettingTheBreaker");
+    ASSERT_TRUE(RunUntil([&] { return !throwing.IsPlaying(); }, 2s));
+    EXPECT_TRUE(Object("BreakerReady").IsActive());
+    EXPECT_FALSE(Object("BreakerFault").IsActive());
+    EXPECT_LT(Angle(Object("BreakerLever").Rotation(), Object("LeverOn").Rotation()), 1.0f);
     EXPECT_FALSE(RunUntil(isFlickering, 5s));
 }
 
