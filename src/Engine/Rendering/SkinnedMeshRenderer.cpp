@@ -10,14 +10,55 @@ constexpr float FleshMargin = 0.35f;
 
 }  // namespace
 
-std::vector<Vec4> SkinnedMeshRenderer::JointRows() const {
-    std::vector<Vec4> rows;
-    rows.reserve(_joints.size() * 3);
+void SkinnedMeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const {
+    const Mesh& mesh = *GetMesh();
+    const std::size_t count = mesh.positions.size();
+    const bool hasJoints = mesh.joints.size() == count && mesh.jointWeights.size() == count;
+    const bool hasNormals = mesh.normals.size() == count;
+    positions.resize(count);
+    normals.resize(count);
+
+    // The top three rows of each joint's matrix from the mesh to the world, so that a weighted sum of them is the
+    // vertex's own matrix.
+    std::vector<glm::mat3x4> rows;
+    rows.reserve(_joints.size());
     for (const Joint& joint : _joints) {
-        const Mat4 transposed = glm::transpose(joint.object->ToWorld() * joint.inverseBindPose);
-        rows.insert(rows.end(), {transposed[0], transposed[1], transposed[2]});
+        rows.emplace_back(glm::transpose(joint.object->ToWorld() * joint.inverseBindPose));
     }
-    return rows;
+    const glm::mat3x4 rigid(glm::transpose(Object().ToWorld()));
+    std::vector<std::pair<const std::vector<Vec3>*, float>> shapes;
+    for (std::size_t shape = 0; shape < mesh.blendShapes.size() && shape < Mesh::MaxBlendShapes; ++shape) {
+        const auto& offsets = mesh.blendShapes[shape].offsets;
+        if (_weights[static_cast<int>(shape)] != 0.0f && offsets.size() == count) {
+            shapes.emplace_back(&offsets, _weights[static_cast<int>(shape)] / 100.0f);
+        }
+    }
+
+    for (std::size_t vertex = 0; vertex < count; ++vertex) {
+        Vec3 place = mesh.positions[vertex];
+        for (const auto& [offsets, weight] : shapes) {
+            place += (*offsets)[vertex] * weight;
+        }
+        glm::mat3x4 matrix(0.0f);
+        bool isMoved = false;
+        for (int influence = 0; hasJoints && influence < 4; ++influence) {
+            const float weight = mesh.jointWeights[vertex][influence];
+            const auto joint = static_cast<std::size_t>(mesh.joints[vertex][influence]);
+            if (weight != 0.0f && joint < rows.size()) {
+                matrix += rows[joint] * weight;
+                isMoved = true;
+            }
+        }
+        if (!isMoved) {
+            matrix = rigid;
+        }
+        const Vec4 point(place, 1.0f);
+        positions[vertex] = Vec3(glm::dot(point, matrix[0]), glm::dot(point, matrix[1]), glm::dot(point, matrix[2]));
+        const Vec4 normal(hasNormals ? mesh.normals[vertex] : WorldUp, 0.0f);
+        const Vec3 facing(glm::dot(normal, matrix[0]), glm::dot(normal, matrix[1]), glm::dot(normal, matrix[2]));
+        const float length = glm::length(facing);
+        normals[vertex] = length > 0.0f ? facing / length : WorldUp;
+    }
 }
 
 Bounds SkinnedMeshRenderer::WorldBounds() const {

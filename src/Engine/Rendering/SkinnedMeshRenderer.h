@@ -16,8 +16,9 @@ public:
         _joints = std::move(joints);
         _reaches.clear();
     }
-    /// For each joint, the top three rows of the matrix from the mesh's space to the world.
-    std::vector<Vec4> JointRows() const;
+    /// Where the joints and the blend shapes put the mesh's vertices and normals, in the world. A vertex that no
+    /// joint moves stays where the object puts it.
+    void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const;
     /// The same for all meshes of a skeleton, so that they are lit alike.
     Bounds WorldBounds() const;
     /// Where this mesh can be: round each joint, as far as the vertices that it moves reach from it.
@@ -28,8 +29,6 @@ public:
     /// From 0 to 100. An index of no shape reads as 0, and writing to it does nothing.
     float BlendShapeWeight(int index) const;
     void SetBlendShapeWeight(int index, float weight);
-    /// All weights, from 0 to 1.
-    Vec4 BlendShapeFractions() const { return _weights / 100.0f; }
 
 private:
     bool HasBlendShape(int index) const;

@@ -229,6 +229,21 @@ TEST_F(RendererTest, ASkinFollowsItsJointAndItsBlendShape) {
     EXPECT_EQ(ColorAt({1.1f, 0.6f, 0}), Black);
 }
 
+TEST_F(RendererTest, TwoSkinsOfOneMeshEachFollowTheirOwnJoints) {
+    Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1",
+         R"({"name": "Lower", "model": "models/a.glb", "position": [0, -0.6, 0]})");
+    const auto skins = MeshRenderer::AllActive(App().GetWorld());
+    ASSERT_EQ(skins.size(), 2U);
+    ASSERT_EQ(skins[0]->GetMesh(), skins[1]->GetMesh());
+    EXPECT_NE(ColorAt({-0.3f, 0, 0}), Black);
+    EXPECT_NE(ColorAt({-0.3f, -0.6f, 0}), Black);
+
+    Object("Lower").SetPosition({0, 0.6f, 0});
+    EXPECT_NE(ColorAt({-0.3f, 0, 0}), Black);
+    EXPECT_NE(ColorAt({-0.3f, 0.6f, 0}), Black);
+    EXPECT_EQ(ColorAt({-0.3f, -0.6f, 0}), Black);
+}
+
 TEST_F(RendererTest, AnEmptyMeshDrawsNothingAndCanBeReplaced) {
     Load(R"({"name": "Thing", "mesh": 0})");
     auto& renderer = Find<MeshRenderer>();

@@ -55,40 +55,30 @@ void Cut(Corners triangles, const std::vector<Vec3>& positions, std::vector<Corn
 
 }  // namespace
 
-GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh) : _source(mesh) {
+GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh, bool isPosed) : _source(mesh) {
     glBindVertexArray(_layout);
     GLuint location = 0;
     // Each in a buffer of its own, so that the layout that the driver sees depends only on which attributes there
     // are. A driver may merge nearby blocks of one buffer into one stream, and a software driver compiles the
     // vertex shader again for every new set of offsets: 17 more compiles over the bench, 1.3 s with a new cache.
-    const auto addAttribute = [&]<class T>(const std::vector<T>& values) {
+    const auto addAttribute = [&]<class T>(const std::vector<T>& values, GLenum usage = GL_STATIC_DRAW) {
+        GLuint buffer = 0;
         if (!values.empty()) {
-            glBindBuffer(GL_ARRAY_BUFFER, _attributes.emplace_back());
-            glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(values))), values.data(), GL_STATIC_DRAW);
+            buffer = _attributes.emplace_back();
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(values))), values.data(), usage);
             glEnableVertexAttribArray(location);
             glVertexAttribPointer(location, T::length(), GL_FLOAT, GL_FALSE, 0, nullptr);
         }
         ++location;
+        return buffer;
     };
-    addAttribute(mesh->positions);
-    addAttribute(mesh->normals);
+    const GLenum poseUsage = isPosed ? GL_STREAM_DRAW : GL_STATIC_DRAW;
+    _positions = addAttribute(mesh->positions, poseUsage);
+    _normals = addAttribute(mesh->normals, poseUsage);
     addAttribute(mesh->uvs);
     addAttribute(mesh->lightmapUvs);
     addAttribute(mesh->colors);
-    addAttribute(mesh->joints);
-    addAttribute(mesh->jointWeights);
-    for (const Mesh::BlendShape& shape : mesh->blendShapes) {
-        addAttribute(shape.offsets);
-    }
-    // For the same reason a skinned mesh reads zeros for the shapes it lacks, rather than the attribute's constant,
-    // so that all skinned meshes share one layout: Nyra's face and body then share a compile of 0.2 s. Each from a
-    // buffer of its own, or they would be merged.
-    if (!mesh->joints.empty()) {
-        const std::vector<Vec3> none(mesh->positions.size());
-        for (std::size_t shape = mesh->blendShapes.size(); shape < Mesh::MaxBlendShapes; ++shape) {
-            addAttribute(none);
-        }
-    }
 
     // A skinned or shaped mesh moves out of the bounds of its rest pose, and is not cut.
     const bool isCut = mesh->joints.empty() && mesh->blendShapes.empty();
@@ -116,6 +106,16 @@ GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh) : _source(mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
                  GL_STATIC_DRAW);
+}
+
+void GpuMesh::Repose(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals) {
+    for (const auto& [buffer, values] : {std::pair(_positions, &positions), std::pair(_normals, &normals)}) {
+        if (buffer != 0) {
+            glBindBuffer(GL_ARRAY_BUFFER, buffer);
+            glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(*values))), values->data(),
+                         GL_STREAM_DRAW);
+        }
+    }
 }
 
 void GpuMesh::Draw(const Piece& piece) const {

@@ -22,9 +22,14 @@ public:
         std::vector<Piece> pieces;
     };
 
-    explicit GpuMesh(const std::shared_ptr<const Mesh>& mesh);
+    /// Joints and blend shapes are left out: a skinned mesh is posed before it is drawn, and its vertices and
+    /// normals come anew from Repose.
+    explicit GpuMesh(const std::shared_ptr<const Mesh>& mesh, bool isPosed = false);
 
     bool IsOrphaned() const { return _source.expired(); }
+    bool IsOf(const std::shared_ptr<const Mesh>& mesh) const { return _source.lock() == mesh; }
+    /// As many as the mesh has.
+    void Repose(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals);
     /// One for each sub-mesh.
     const std::vector<Part>& Parts() const { return _parts; }
     void Draw(const Piece& piece) const;
@@ -33,6 +38,8 @@ private:
     std::weak_ptr<const Mesh> _source;
     GlVertexArray _layout;
     std::deque<GlBuffer> _attributes;  ///< Which do not move as more are added.
+    GLuint _positions = 0;
+    GLuint _normals = 0;
     GlBuffer _indices;
     std::vector<Part> _parts;
 };

@@ -76,7 +76,9 @@ ScenePass::View::View(const Camera& camera)
 std::optional<Rect> ScenePass::Draw(const Camera& camera, Int2 size) {
     const View view(camera);
     PrepareTextures(view.world);
+    ++_frame;
     std::vector<Item> items = Collect(view);
+    std::erase_if(_posed, [this](const auto& entry) { return entry.second.collectedFrame != _frame; });
     std::ranges::stable_sort(items, {},
                              [](const Item& item) { return std::pair(item.material->IsTransparent(), item.order); });
 
@@ -142,7 +144,17 @@ void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vec
         return;
     }
     Item item{&renderer, dynamic_cast<const SkinnedMeshRenderer*>(&renderer)};
-    item.mesh = &_meshes.try_emplace(renderer.GetMesh().get(), renderer.GetMesh()).first->second;
+    if (item.skin) {
+        auto posed = _posed.find(item.skin);
+        if (posed != _posed.end() && !posed->second.mesh.IsOf(renderer.GetMesh())) {
+            posed = _posed.erase(posed);
+        }
+        posed = _posed.try_emplace(posed, item.skin, renderer.GetMesh());
+        posed->second.collectedFrame = _frame;
+        item.mesh = &posed->second.mesh;
+    } else {
+        item.mesh = &_meshes.try_emplace(renderer.GetMesh().get(), renderer.GetMesh()).first->second;
+    }
     const bool isOutlined = std::ranges::any_of(Outline::AllActive(view.world), [&](const Outline* outline) {
         return renderer.Object().IsSelfOrDescendantOf(outline->Object());
     });
@@ -194,7 +206,7 @@ void ScenePass::Draw(const Item& item, const View& view) {
                                    .fog = settings.fog && material.isFogged,
                                    .cutout = material.blending == Material::Blending::Cutout,
                                    .transparent = material.IsTransparent(),
-                                   .skin = item.skin != nullptr};
+                                   .vertexLights = item.skin != nullptr};
 
     Program& program = _shaders.Use(features);
     program.Set("viewProjection", view.viewProjection);
@@ -219,8 +231,15 @@ void ScenePass::ApplyPose(const Item& item, Program& program) {
     const Mat4& toWorld = item.renderer->Object().ToWorld();
     glFrontFace(glm::determinant(glm::mat3(toWorld)) > 0.0f ? GL_CW : GL_CCW);
     if (item.skin) {
-        program.Set("jointRows", item.skin->JointRows());
-        program.Set("shapeWeights", item.skin->BlendShapeFractions());
+        // Once a frame, however many parts it has; the vertices are then in the world already.
+        PosedMesh& posed = _posed.at(item.skin);
+        if (posed.posedFrame != _frame) {
+            item.skin->Pose(_positions, _normals);
+            posed.mesh.Repose(_positions, _normals);
+            posed.posedFrame = _frame;
+        }
+        program.Set("toWorld", Mat4(1.0f));
+        program.Set("normalToWorld", Mat4(1.0f));
     } else {
         program.Set("toWorld", toWorld);
         program.Set("normalToWorld", Mat4(glm::transpose(glm::inverse(glm::mat3(toWorld)))));

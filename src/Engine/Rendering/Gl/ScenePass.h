@@ -49,13 +49,26 @@ private:
     void Draw(const Item& item, const View& view);
     void ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program);
     void ApplyBakedLight(const Item& item, const View& view, const SurfaceFeatures& features, Program& program);
-    static void ApplyPose(const Item& item, Program& program);
+    void ApplyPose(const Item& item, Program& program);
 
     TextureCache& _textures;
     FrameStats& _stats;
     bool _isSoftware = IsSoftwareDriver();
     SurfaceShaders _shaders;
     std::map<const Mesh*, GpuMesh> _meshes;
+
+    /// A skinned mesh's buffers are its renderer's own, since the vertices go where its joints are.
+    struct PosedMesh {
+        explicit PosedMesh(const std::shared_ptr<const Mesh>& mesh) : mesh(mesh, true) {}
+
+        GpuMesh mesh;
+        std::uint64_t collectedFrame = 0;
+        std::uint64_t posedFrame = 0;
+    };
+    std::map<const SkinnedMeshRenderer*, PosedMesh> _posed;
+    std::uint64_t _frame = 0;
+    std::vector<Vec3> _positions;  ///< Of the mesh being posed; kept for its capacity.
+    std::vector<Vec3> _normals;
 };
 
 }  // namespace Orvane::Engine

@@ -1,15 +1,13 @@
 #include "Engine/Rendering/Gl/SurfaceShaders.h"
 
-#include "Engine/Rendering/Mesh.h"
-
 #include <fmt/core.h>
 
 namespace Orvane::Engine {
 namespace {
 
-// A skinned mesh is dense enough to take its lights at the vertices; a wall is not.
+// A character is dense enough to take its lights at the vertices; a wall is not.
 constexpr std::string_view Shared = R"(
-#define PIXEL_LIGHTS (LIGHTS == 1 && SKIN == 0)
+#define PIXEL_LIGHTS (LIGHTS == 1 && VERTEX_LIGHTS == 0)
 #if LIGHTS
 uniform highp int lightCount;
 uniform vec4 lightPlaces[MAX_LIGHTS];  // From the eye; w is 1 / range^2.
@@ -34,9 +32,6 @@ layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec2 lightmapUv;
 layout(location = 4) in vec4 color;
-layout(location = 5) in vec4 joints;
-layout(location = 6) in vec4 jointWeights;
-layout(location = 7) in mat4x3 shapeOffsets;
 
 uniform mat4 viewProjection;
 uniform mat4 toWorld;
@@ -44,15 +39,6 @@ uniform mat4 normalToWorld;
 uniform vec3 eye;
 uniform vec2 uvOffset;
 uniform vec3 ambientCube[6];
-uniform vec4 shapeWeights;
-#if SKIN
-uniform vec4 jointRows[MAX_JOINTS * 3];
-
-mat3x4 Joint(float joint) {
-    int row = int(joint) * 3;
-    return mat3x4(jointRows[row], jointRows[row + 1], jointRows[row + 2]);
-}
-#endif
 
 out vec4 vUvs;
 out vec4 vColor;
@@ -61,15 +47,8 @@ out vec3 vFromEye;
 out vec3 vNormal;
 
 void main() {
-#if SKIN
-    mat3x4 skin = Joint(joints.x) * jointWeights.x + Joint(joints.y) * jointWeights.y +
-                  Joint(joints.z) * jointWeights.z + Joint(joints.w) * jointWeights.w;
-    vec3 point = vec4(position + shapeOffsets * shapeWeights, 1.0) * skin;
-    vec3 facing = normalize(vec4(normal, 0.0) * skin);
-#else
     vec3 point = (toWorld * vec4(position, 1.0)).xyz;
     vec3 facing = normalize(mat3(normalToWorld) * normal);
-#endif
     gl_Position = viewProjection * vec4(point, 1.0);
     vUvs = vec4(uv + uvOffset, lightmapUv);
     vColor = color;
@@ -172,9 +151,8 @@ std::string Prelude(const SurfaceFeatures& features) {
                                                                          {"FOG", features.fog},
                                                                          {"CUTOUT", features.cutout},
                                                                          {"TRANSPARENT", features.transparent},
-                                                                         {"SKIN", features.skin},
-                                                                         {"MAX_LIGHTS", SurfaceShaders::MaxLights},
-                                                                         {"MAX_JOINTS", Mesh::MaxJoints}}) {
+                                                                         {"VERTEX_LIGHTS", features.vertexLights},
+                                                                         {"MAX_LIGHTS", SurfaceShaders::MaxLights}}) {
         prelude += fmt::format("#define {} {}\n", name, value);
     }
     return prelude.append(Shared);

@@ -17,7 +17,8 @@ struct SurfaceFeatures {
     bool fog = false;
     bool cutout = false;
     bool transparent = false;
-    bool skin = false;
+    /// For a dense mesh, such as a character's, which takes its lights at the vertices.
+    bool vertexLights = false;
 
     auto operator<=>(const SurfaceFeatures&) const = default;
 };
