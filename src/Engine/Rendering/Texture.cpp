@@ -32,9 +32,22 @@ std::shared_ptr<Texture> Texture::Decode(std::string_view bytes, std::string_vie
     return texture;
 }
 
+std::unique_ptr<Texture> Texture::White(Int2 size, std::vector<std::uint8_t> alpha) {
+    auto texture = std::make_unique<Texture>(size, std::vector<std::uint8_t>());
+    texture->_alpha = std::move(alpha);
+    return texture;
+}
+
 std::span<const std::uint8_t> Texture::Pixels() const {
-    if (_file.empty()) {
+    if (_file.empty() && _alpha.empty()) {
         return _pixels;
+    }
+    if (!_decoded && !_alpha.empty()) {
+        auto pixels = std::make_shared<std::vector<std::uint8_t>>(_alpha.size() * 4, std::uint8_t{255});
+        for (std::size_t pixel = 0; pixel < _alpha.size(); ++pixel) {
+            (*pixels)[pixel * 4 + 3] = _alpha[pixel];
+        }
+        _decoded = std::shared_ptr<std::uint8_t>(pixels, pixels->data());
     }
     if (!_decoded) {
         Int2 size{0};

@@ -17,6 +17,9 @@ struct GpuResource {
 class Texture {
 public:
     Texture(Int2 size, std::vector<std::uint8_t> pixels) : _size(size), _pixels(std::move(pixels)) {}
+    /// White, with a byte a pixel of alpha, such as glyphs' coverage. It keeps only that byte, and makes the pixels
+    /// from it when they are asked for.
+    static std::unique_ptr<Texture> White(Int2 size, std::vector<std::uint8_t> alpha);
 
     static std::shared_ptr<Texture> Load(Assets& assets, const std::string& path);
     /// From the bytes of a PNG or JPEG file. Only the header is read now, and the rest when the pixels are first asked
@@ -37,7 +40,8 @@ private:
     std::string _file;
     std::string _source;
     mutable std::shared_ptr<std::uint8_t> _decoded;
-    std::vector<std::uint8_t> _pixels;  ///< When there is no file.
+    std::vector<std::uint8_t> _pixels;  ///< When there is no file and no alpha alone.
+    std::vector<std::uint8_t> _alpha;
     mutable std::unique_ptr<GpuResource> _gpu;
 };
 

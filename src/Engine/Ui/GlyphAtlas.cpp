@@ -65,10 +65,10 @@ public:
             _cursor = {0, _size.y};
         }
         _size.y = std::max(_size.y, _cursor.y + tile.size.y);
-        _pixels.resize(std::size_t{4} * _size.x * _size.y);
+        _alpha.resize(std::size_t{1} * _size.x * _size.y);
         for (int y = 0; y < tile.size.y; ++y) {
             for (int x = 0; x < tile.size.x; ++x) {
-                _pixels[((_cursor.y + y) * _size.x + _cursor.x + x) * 4 + 3] = tile.At(x, y);
+                _alpha[(_cursor.y + y) * _size.x + _cursor.x + x] = tile.At(x, y);
             }
         }
         const Rect place{_cursor + Int2(0, tile.size.y), _cursor + Int2(tile.size.x, 0)};
@@ -76,17 +76,13 @@ public:
         return place;
     }
 
-    std::unique_ptr<Texture> Finish() {
-        for (std::size_t i = 0; i < _pixels.size(); i += 4) {
-            _pixels[i] = _pixels[i + 1] = _pixels[i + 2] = 255;
-        }
-        return std::make_unique<Texture>(_size, std::move(_pixels));
-    }
+    /// Glyphs are white, and only their alpha is kept.
+    std::unique_ptr<Texture> Finish() { return Texture::White(_size, std::move(_alpha)); }
 
 private:
     Int2 _size;
     Int2 _cursor{0};
-    std::vector<std::uint8_t> _pixels;
+    std::vector<std::uint8_t> _alpha;
 };
 
 }  // namespace
