@@ -128,7 +128,9 @@ def casing(b, opening, depth):
         b.box((CASING, thickness, opening.top - opening.bottom - 0.01),
               (side * (opening.width / 2 + CASING / 2 - 0.01), y, opening.bottom), TRIM)
     b.box((opening.width + 2 * CASING - 0.02, thickness, 0.11), (0, y, opening.top - 0.01), TRIM)
-    b.box((opening.width + 2 * CASING + 0.03, 0.055, 0.03), (0, -0.0275, opening.top + 0.1), TRIM)
+    # The cap's overhang is bevelled: seen from below, a flat underside is a sliver of shadow too thin to draw whole.
+    cap = [(0, 0), (0, 0.04), (-0.055, 0.04), (-0.055, 0.02), (-0.032, 0)]
+    b.prism(cap, opening.width + 2 * CASING + 0.03, (0, 0, opening.top + 0.1, 90), TRIM, faceted=True)
 
 
 def _doorway(b, opening):

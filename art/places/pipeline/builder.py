@@ -217,13 +217,15 @@ class Builder:
     def disc(self, radius, place, paint, sides=16, **turns):
         self.polygon(shapes.circle(sides)[:-1] * radius, place, paint, **turns)
 
-    def prism(self, outline, depth, place, paint, **turns):
-        """A counter-clockwise (x, z) outline, `depth` thick about y = 0."""
+    def prism(self, outline, depth, place, paint, faceted=False, **turns):
+        """A counter-clockwise (x, z) outline, `depth` thick about y = 0. A `faceted` prism's sides are patches of
+        their own, which keeps the light of each off the next in the lightmap."""
         with self.at(*place, **turns):
             self.polygon(outline, (0, -depth / 2), paint)
             self.polygon([(-x, z) for x, z in outline[::-1]], (0, depth / 2, 0, 180), paint)
             rim = [[(x, -depth / 2, z), (x, depth / 2, z)] for x, z in [*outline, outline[0]]]
-            self.surface(rim, (), paint, creased=True)
+            for side in zip(rim, rim[1:]) if faceted else [rim]:
+                self.surface(side, (), paint, creased=True)
 
     def surface(self, points, place, paint, creased=False, shade=None, **turns):
         """See shapes.grid. `shade` maps the vertices' positions to factors for the paint."""
