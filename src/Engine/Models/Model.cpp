@@ -142,8 +142,8 @@ private:
     void ReadSkin(const tinygltf::Node& source, Model::Node& node) const {
         const auto& skin = _file.At(_file->skins, source.skin, "skin");
         const auto poses = _file.Read<Mat4>(skin.inverseBindMatrices);
-        if (skin.joints.size() > Mesh::MaxJoints || poses.size() != skin.joints.size()) {
-            Fail(source, fmt::format("expected at most {} joints, each with a bind pose", Mesh::MaxJoints));
+        if (poses.size() != skin.joints.size()) {
+            Fail(source, "expected a bind pose for each joint");
         }
         const auto areKnown = [&](Vec4 joints) {
             return glm::clamp(joints, 0.0f, static_cast<float>(poses.size() - 1)) == joints;

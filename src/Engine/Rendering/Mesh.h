@@ -13,8 +13,7 @@ class Assets;
 /// Triangles in local space. It does not change once it is shared: a changed shape is a new mesh.
 /// A list of per-vertex values is either empty or as long as `positions`.
 struct Mesh {
-    static constexpr std::size_t MaxJoints = 48;
-    static constexpr std::size_t MaxBlendShapes = 4;
+    static constexpr std::size_t MaxBlendShapes = 4;  ///< A skinned renderer keeps a weight for each.
 
     struct BlendShape {
         std::string name;
