@@ -27,10 +27,10 @@ void SkinnedMeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& 
     }
     const glm::mat3x4 rigid(glm::transpose(Object().ToWorld()));
     std::vector<std::pair<const std::vector<Vec3>*, float>> shapes;
-    for (std::size_t shape = 0; shape < mesh.blendShapes.size() && shape < Mesh::MaxBlendShapes; ++shape) {
+    for (std::size_t shape = 0; shape < mesh.blendShapes.size(); ++shape) {
         const auto& offsets = mesh.blendShapes[shape].offsets;
-        if (_weights[static_cast<int>(shape)] != 0.0f && offsets.size() == count) {
-            shapes.emplace_back(&offsets, _weights[static_cast<int>(shape)] / 100.0f);
+        if (const float weight = BlendShapeWeight(static_cast<int>(shape)); weight != 0.0f && offsets.size() == count) {
+            shapes.emplace_back(&offsets, weight / 100.0f);
         }
     }
 
@@ -130,7 +130,8 @@ void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
 }
 
 bool SkinnedMeshRenderer::HasBlendShape(int index) const {
-    return index >= 0 && index < std::ssize(GetMesh()->blendShapes);
+    return index >= 0 && index < std::ssize(GetMesh()->blendShapes) &&
+           static_cast<std::size_t>(index) < Mesh::MaxBlendShapes;
 }
 
 }  // namespace Orvane::Engine

@@ -229,6 +229,18 @@ TEST_F(RendererTest, ASkinFollowsItsJointAndItsBlendShape) {
     EXPECT_EQ(ColorAt({1.1f, 0.6f, 0}), Black);
 }
 
+TEST_F(RendererTest, ASkinKeepsNoWeightForAShapeBeyondItsFour) {
+    Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1");
+    auto& skin = Find<SkinnedMeshRenderer>();
+    auto mesh = std::make_shared<Mesh>(*skin.GetMesh());
+    mesh->blendShapes.resize(Mesh::MaxBlendShapes + 1, mesh->blendShapes.front());
+    skin.SetMesh(mesh);
+    const int extra = static_cast<int>(Mesh::MaxBlendShapes);
+    skin.SetBlendShapeWeight(extra, 100.0f);
+    EXPECT_EQ(skin.BlendShapeWeight(extra), 0.0f);
+    EXPECT_NE(ColorAt({-0.3f, 0, 0}), Black) << "drawn as if the shape were not there";
+}
+
 TEST_F(RendererTest, TwoSkinsOfOneMeshEachFollowTheirOwnJoints) {
     Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1",
          R"({"name": "Lower", "model": "models/a.glb", "position": [0, -0.6, 0]})");
