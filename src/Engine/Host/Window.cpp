@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef __SANITIZE_ADDRESS__
 #include <dlfcn.h>
 #include <link.h>
@@ -62,6 +66,11 @@ SDL_Window* OpenWindow(const Options& options, Window::Mode mode) {
 }  // namespace
 
 Window::Video::Video(Mode mode) {
+#ifdef __GLIBC__
+    // Before any thread starts. Mipmaps are made on threads of their own, and the allocator would give them arenas
+    // that keep what they once held: the process grew with each scene loaded again, for a score of loads.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
