@@ -35,6 +35,9 @@ void CountingQuest::OnUsed(QuestTarget& target) {
     target.Disarm();
     ++_currentCount;
     ShowCounter();
+    if (const auto view = _hudScreen->GetView<QuestView>(); view && ShowsPanelWhenCounting()) {
+        view->Show();
+    }
     OnCounted(target.Handle().Object());
     if (_currentCount >= TotalCount()) {
         GoToQuest(_nextQuest);

@@ -20,6 +20,8 @@ protected:
     void ShowCounter() const;
 
 private:
+    /// Whether counting an object also brings back a panel that was hidden.
+    virtual bool ShowsPanelWhenCounting() const { return false; }
     /// The object has been disarmed and counted.
     virtual void OnCounted(Engine::SceneObject& /*object*/) {}
     void OnUsed(QuestTarget& target);

@@ -17,6 +17,8 @@ public:
     void OnStart() override;
 
 private:
+    bool ShowsPanelWhenCounting() const override { return true; }
+
     std::string _nextQuestName = Id(QuestType::GoToKitchen);
 
     Companion _nyra;
