@@ -88,10 +88,10 @@ void HudTextPrintingWithOptions::AfterText(const Options& visibleOptions) {
         texts.push_back(_exitText.GetValue(_settings->Language()));
     }
     View().SetOptions(texts, [self = Ref(this), visibleOptions](int index) {
-        if (index == std::ssize(visibleOptions)) {
+        if (self->_hasMadeFirstChoice && index == std::ssize(visibleOptions)) {
             self->Cleanup();
-        } else {
-            self->OnOptionSelected(visibleOptions.at(static_cast<std::size_t>(index)));
+        } else if (index >= 0 && index < std::ssize(visibleOptions)) {
+            self->OnOptionSelected(visibleOptions[static_cast<std::size_t>(index)]);
         }
     });
     _optionsRoutine = StartRoutine(ShowOptionsLater());
