@@ -60,6 +60,13 @@ void ClickHint::DrawGizmos(Gizmos& gizmos) const {
     gizmos.WireSphere(from, 0.05f, Gizmos::Cyan);
     gizmos.WireSphere(to, 0.05f, Gizmos::Cyan);
     gizmos.Line(from, to, Gizmos::Cyan);
+    // Dashes of 5 cm every 20 cm, which show the length of the bob at a glance.
+    const float length = glm::distance(from, to);
+    for (int dash = 0; static_cast<float>(dash) * 0.2f < length; ++dash) {
+        const float along = static_cast<float>(dash) * 0.2f;
+        gizmos.Line(glm::mix(from, to, along / length), glm::mix(from, to, std::min(along + 0.05f, length) / length),
+                    {0.0f, 1.0f, 1.0f, 0.5f});
+    }
     gizmos.WireSphere(_animationTransform->Position(), 0.075f, Gizmos::Yellow);
 }
 
