@@ -15,7 +15,7 @@ RESPELLINGS = {
         "read": "reed",
         "wind": "winned",
     },
-    "ru": {"98.60": "Девяносто восемь и шесть"} | {word.replace("+", ""): word for word in RUSSIAN_STRESSES},
+    "ru": {"98,60": "Девяносто восемь и шесть"} | {word.replace("+", ""): word for word in RUSSIAN_STRESSES},
 }
 
 

@@ -14,6 +14,8 @@ public:
     virtual bool IsPhone() const = 0;
     /// A lower-case ISO 639 code, such as "en".
     virtual std::string SystemLanguage() const = 0;
+    /// What the user's own number format puts between the whole part and the fraction, such as '.' or ','.
+    virtual char DecimalSeparator() const = 0;
     /// Comes from outside: it may be empty, very long or not UTF-8.
     virtual std::string UserName() const = 0;
     virtual Reachability Network() const = 0;

@@ -8,6 +8,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <locale>
+
 namespace Orvane::Engine {
 namespace {
 
@@ -45,6 +47,16 @@ std::string LocalDevice::SystemLanguage() const {
     }
     const SdlOwned<SDL_Locale> locales(SDL_GetPreferredLocales(), &SDL_free);
     return locales && locales->language ? locales->language : "en";
+}
+
+// From LC_ALL, LC_NUMERIC or LANG, as the C library reads them.
+char LocalDevice::UsersDecimalSeparator() {
+    try {
+        return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::runtime_error&) {
+        // A locale that the machine does not have.
+        return '.';
+    }
 }
 
 std::string LocalDevice::UserName() const {

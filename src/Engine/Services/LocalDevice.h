@@ -25,6 +25,7 @@ public:
 
     bool IsPhone() const override { return _overrides.isPhone; }
     std::string SystemLanguage() const override;
+    char DecimalSeparator() const override { return _decimalSeparator; }
     std::string UserName() const override;
     Reachability Network() const override;
     std::string ApplicationVersion() const override { return Version(); }
@@ -32,6 +33,7 @@ public:
 
     static std::string Version();
     void SetNetwork(bool reachable) { _overrides.network = reachable; }
+    void SetDecimalSeparator(char separator) { _decimalSeparator = separator; }
     /// Only a game that a person is playing starts a browser; tests and the playtest program just hear of it.
     void AllowBrowser() { _mayStartBrowser = true; }
 
@@ -39,7 +41,10 @@ public:
 
 private:
     Overrides _overrides;
+    char _decimalSeparator = UsersDecimalSeparator();
     bool _mayStartBrowser = false;
+
+    static char UsersDecimalSeparator();
 };
 
 }  // namespace Orvane::Engine

@@ -1,3 +1,4 @@
+#include "Engine/Services/LocalDevice.h"
 #include "Game/Character/Input/MobileInput.h"
 #include "Game/Quests/MainGameQuestService.h"
 #include "Harness/HudTest.h"
@@ -62,6 +63,9 @@ INSTANTIATE_TEST_SUITE_P(, DanceAndRadioTest, testing::Bool(),
                          [](const auto& test) { return test.param ? "Phone" : "Desktop"; });
 
 TEST_P(DanceAndRadioTest, TheRadioIsTunedStepByStepAndPlaysOn) {
+    // The phone is one whose user writes numbers with a decimal comma.
+    const std::string point = GetParam() ? "," : ".";
+    Get<LocalDevice>().SetDecimalSeparator(point[0]);
     Resume("FixedRadio");
     EXPECT_EQ(TimesPlayed("radio1"), 0);
     Use("Radio", "RadioNext");
@@ -69,11 +73,11 @@ TEST_P(DanceAndRadioTest, TheRadioIsTunedStepByStepAndPlaysOn) {
     EXPECT_FALSE(Object("RadioPrevious").IsActive());
 
     Click("RadioNext");
-    EXPECT_THAT(Find<Text>("Frequency").GetText(), testing::MatchesRegex("8[89]\\.[0-9][0-9]"));
+    EXPECT_THAT(Find<Text>("Frequency").GetText(), testing::MatchesRegex("8[89][" + point + "][0-9][0-9]"));
     Click("RadioNext");
     PauseAndResume();
     RunFor(1s);
-    EXPECT_EQ(Find<Text>("Frequency").GetText(), "91.15") << "a click during a glide does nothing";
+    EXPECT_EQ(Find<Text>("Frequency").GetText(), "91" + point + "15") << "a click during a glide does nothing";
     ExpectFreePlay(false);
 
     for (const char* button : {"RadioPrevious", "RadioNext", "RadioNext", "RadioNext", "RadioNext"}) {

@@ -1,5 +1,9 @@
 #include "Game/Hud/Views/FixedRadioView.h"
 
+#include "Engine/Services/Device.h"
+
+#include <algorithm>
+
 namespace Orvane::Hud::Views {
 
 using namespace Engine;
@@ -66,7 +70,9 @@ Routine FixedRadioView::ChangeValueProcess(float nextValue) {
         if (std::abs(nextValue - _currentValueInText) < SnapDistance) {
             _currentValueInText = nextValue;
         }
-        _textValue->SetText(fmt::format("{:.2f}", _currentValueInText));
+        std::string text = fmt::format("{:.2f}", _currentValueInText);
+        std::ranges::replace(text, '.', Service<Device>().DecimalSeparator());
+        _textValue->SetText(text);
         _dial->SetValue(_currentValueInText);
         co_await NextFrame();
     }
