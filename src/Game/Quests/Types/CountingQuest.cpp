@@ -26,8 +26,11 @@ void CountingQuest::ArmAll(std::string nextQuestName) {
 void CountingQuest::ShowCounter() const {
     if (const auto view = _hudScreen->GetView<QuestView>()) {
         view->SetQuest(Title().GetValue(_settings->Language()), Icon());
-        view->EnableCounter();
         view->UpdateCounter(CurrentCount(), TotalCount());
+        if (ShowsPanelWhenCounting()) {
+            view->Show();
+        }
+        view->EnableCounter();
     }
 }
 
@@ -35,9 +38,6 @@ void CountingQuest::OnUsed(QuestTarget& target) {
     target.Disarm();
     ++_currentCount;
     ShowCounter();
-    if (const auto view = _hudScreen->GetView<QuestView>(); view && ShowsPanelWhenCounting()) {
-        view->Show();
-    }
     OnCounted(target.Handle().Object());
     if (_currentCount >= TotalCount()) {
         GoToQuest(_nextQuest);

@@ -20,7 +20,7 @@ protected:
     void ShowCounter() const;
 
 private:
-    /// Whether counting an object also brings back a panel that was hidden.
+    /// Whether the counter also brings back a panel that was hidden.
     virtual bool ShowsPanelWhenCounting() const { return false; }
     /// The object has been disarmed and counted.
     virtual void OnCounted(Engine::SceneObject& /*object*/) {}
