@@ -126,6 +126,9 @@ def bake(stage):
     lit = [patch for patch in patches if not patch.hidden and not patch.paint.material.unlit]
     blockers = [p for p in patches if p.hidden and not _lies_on_floor(p) or p.paint.material is SHADE]
     corners, size = pack([(patch.size[0] + 2 * BORDER, patch.size[1] + 2 * BORDER) for patch in lit])
+    # The software driver compiles a shader again for every mix of sides that are and are not powers of two. No
+    # lightmap has such a side, so that the first picture of a place waits for fewer compiles.
+    size = tuple(side + 16 if side & (side - 1) == 0 else side for side in size)
     for patch, corner in zip(lit, corners):
         patch.light_uv = (patch.chart + corner + BORDER) / size
     passes = _cached_passes(_merge(lit), _merge(blockers) if blockers else {}, stage.lamps, size)
