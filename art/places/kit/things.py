@@ -242,9 +242,9 @@ def thermos(b):
 
 def life_ring(b):
     """Hangs on a wall, centred on the origin."""
-    ring = shapes.tube_rings([(x * 0.25, -0.055, z * 0.25) for x, z in shapes.circle(16)], 0.055, 6)
+    ring = shapes.tube_rings([(x * 0.25, -0.055, z * 0.25) for x, z in shapes.circle(32)], 0.055, 10)
     for eighth in range(8):
-        b.surface(ring[eighth * 2:eighth * 2 + 3], (), plain((CREAM, '#d0583a')[eighth % 2]))
+        b.surface(ring[eighth * 4:eighth * 4 + 5], (), plain((CREAM, '#d0583a')[eighth % 2]))
 
 
 def open_book(b, picture):
