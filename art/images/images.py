@@ -8,7 +8,10 @@ from drawing import AMBER, CREAM, INK, WHITE, Canvas, arc, box, circle, line, po
 from ending import ending
 from icons import HINTS, ICONS, hand, pointer
 
-PANEL = box(0, 0, 96, 96, 32)
+# Where it costs the picture nothing, an image's sides are powers of two, as are those of the glyph sheets: a software
+# driver compiles the UI's shader again for each image that differs from the last in that. A panel is drawn in nine
+# slices, so the size of its plain middle does not show.
+PANEL = box(0, 0, 128, 128, 32)
 # Direction: the turn from "right", and the colour.
 ARROWS = {"right": (0, AMBER), "down": (90, (112, 184, 230)), "left": (180, (230, 126, 160)),
           "up": (270, (138, 204, 146))}
@@ -18,8 +21,8 @@ BUTTONS = {"use": ((156, 92, 24), AMBER), "using": ((68, 112, 82), (160, 200, 16
 
 
 def plain_shapes():
-    yield "panel", Canvas(96).fill(PANEL)
-    yield "panel_outline", Canvas(96).fill(PANEL.rim(3))
+    yield "panel", Canvas(128).fill(PANEL)
+    yield "panel_outline", Canvas(128).fill(PANEL.rim(3))
     yield "pill", Canvas(32).fill(box(0, 0, 32, 32, 15))
     yield "disc", Canvas(256).fill(circle(128, 128, 127))
     yield "ring", Canvas(256).fill(circle(128, 128, 127).rim(10))
@@ -27,7 +30,7 @@ def plain_shapes():
     shade = Canvas(256, 4)
     yield "shade", shade.cover(0.5 + 0.5 * np.cos(np.pi * shade.x / 256), WHITE)
     for name, (fill, rim) in BUTTONS.items():
-        yield f"button_{name}", Canvas(96).fill(PANEL, fill).fill(PANEL.rim(3), rim)
+        yield f"button_{name}", Canvas(128).fill(PANEL, fill).fill(PANEL.rim(3), rim)
 
 
 def icons():
