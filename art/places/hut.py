@@ -135,7 +135,7 @@ def night(b):
 
 
 def main():
-    b = Builder('hut')
+    b = Builder('hut', first=True)
     with b.stage('Hut', NIGHT_AMBIENT, detail=1.2):
         shell.shell(b, HUT)
         shell.beams(b, HUT, (-1.25, 1.25), WALNUT)

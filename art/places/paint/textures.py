@@ -11,6 +11,10 @@ def image(values):
     return Image.fromarray((np.clip(values, 0, 1) * 255 + 0.5).astype(np.uint8))
 
 
+def white():
+    return Image.new('RGB', (16, 16), 'white')
+
+
 def noise(shape, blur_x, blur_y, seed):
     """Tiling noise of deviation 1, smooth over the given numbers of pixels."""
     height, width = shape if isinstance(shape, tuple) else (shape, shape)

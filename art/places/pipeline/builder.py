@@ -64,9 +64,11 @@ def _game_box(low, high):
 class Builder:
     """Collects a model. Shapes take a place, (x, y, z) or (x, y, z, turn), and the keywords of `pose`."""
 
-    def __init__(self, name, aged=False):
+    def __init__(self, name, aged=False, first=False):
         self.name = name
         self.aged = aged  # Colours fade and textures stain.
+        # The place of a new player's first picture, which waits for the driver to compile every shader that it uses.
+        self.first = first
         self.root = self._node = Node(name, np.eye(4))
         self.stages = []
         self.clips = {}  # Name: [(node, times, matrices)].

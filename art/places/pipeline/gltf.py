@@ -8,7 +8,7 @@ from mathutils import Matrix
 from PIL import Image
 
 from paint import textures
-from paint.materials import BAKE_ONLY, DISPLAY, PRINT
+from paint.materials import BAKE_ONLY, DISPLAY, GLOW, PRINT
 from pipeline import shapes
 from pipeline.builder import transformed
 from pipeline.packing import pack
@@ -23,12 +23,17 @@ def visible_patches(node):
     return [patch for patch in node.patches if not patch.hidden and patch.paint.material is not BAKE_ONLY]
 
 
-def _picture_atlas(patches):
-    """Gathers the pictures that the patches show into one image, and points the patches at it."""
+def _picture_atlas(patches, powers_of_two):
+    """Gathers the pictures that the patches show into one image, and points the patches at it.
+
+    With sides of powers of two, like the tiled textures, it costs a software driver no second compile of the shader
+    that draws them both; but it may take half as much memory again."""
     pictures = list(dict.fromkeys(patch.paint.picture for patch in patches))
     padding = ((PICTURE_BORDER,) * 2,) * 2 + ((0, 0),)
     images = [Image.fromarray(np.pad(np.asarray(picture()), padding, 'edge')) for picture in pictures]
     corners, size = pack([image.size for image in images])
+    if powers_of_two:
+        size = tuple(1 << (side - 1).bit_length() for side in size)
     atlas = Image.new('RGB', size)
     for image, (x, y) in zip(images, corners):
         atlas.paste(image, (x, size[1] - y - image.height))
@@ -42,13 +47,16 @@ def _picture_atlas(patches):
 class _Writer:
     def __init__(self, builder, lightmaps):
         self.aged = builder.aged
+        # The first place's glows sample white, and so share the shader of its displays, which a software driver
+        # compiles while a new player waits for the first picture.
+        self.white_glow = builder.first
         self.lightmaps = lightmaps
         self.data = bytearray()
         self.json = {'asset': {'version': '2.0', 'generator': 'art/places'}, 'scene': 0}
         self.materials, self.textures = {}, {}
         self.written = {}  # id(node): its index and the matrix of its parent.
         pictured = [p for node in builder.root.walk() for p in visible_patches(node) if p.paint.picture]
-        self.atlas = _picture_atlas(pictured) if pictured else None
+        self.atlas = _picture_atlas(pictured, builder.first) if pictured else None
 
     def append(self, table, entry):
         self.json.setdefault(table, []).append(entry)
@@ -81,9 +89,9 @@ class _Writer:
                                          'componentType': UNSIGNED_SHORT, 'count': values.size, 'type': 'SCALAR'})
 
     def texture(self, material):
-        key = 'atlas' if material in (PRINT, DISPLAY) else material.texture
+        key = 'atlas' if material in (PRINT, DISPLAY) else material.texture or textures.white
         if key not in self.textures:
-            image = self.atlas if key == 'atlas' else material.texture()
+            image = self.atlas if key == 'atlas' else key()
             if self.aged and not material.unlit and key != 'atlas':
                 image = textures.aged(image, material.stains)
             kind, file = 'png' if image.mode == 'RGBA' else 'jpeg', io.BytesIO()
@@ -99,7 +107,7 @@ class _Writer:
         if material not in self.materials:
             entry = {'name': material.name, 'pbrMetallicRoughness': {'metallicFactor': 0},
                      'doubleSided': material.two_sided, 'alphaMode': 'BLEND' if material.blend else 'OPAQUE'}
-            if material.texture or material in (PRINT, DISPLAY):
+            if material.texture or material in (PRINT, DISPLAY) or (material is GLOW and self.white_glow):
                 entry['pbrMetallicRoughness']['baseColorTexture'] = {'index': self.texture(material)}
             if material.extras:
                 entry['extras'] = material.extras
