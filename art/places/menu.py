@@ -53,7 +53,7 @@ def front_garden(b):
 
 
 def main():
-    b = Builder('menu')
+    b = Builder('menu', first=True)
     outdoors.sky(b, skies.DUSK)
     with b.stage('Cottage', DUSK_AMBIENT):
         b.sun(50, 8, '#ff9a68', 2.2, 8)

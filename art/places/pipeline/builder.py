@@ -67,7 +67,8 @@ class Builder:
     def __init__(self, name, aged=False, first=False):
         self.name = name
         self.aged = aged  # Colours fade and textures stain.
-        # The place of a new player's first picture, which waits for the driver to compile every shader that it uses.
+        # A place that a player sees first, the hut in a new game or the menu: its first picture waits for the driver to
+        # compile every shader that it uses.
         self.first = first
         self.root = self._node = Node(name, np.eye(4))
         self.stages = []

@@ -47,8 +47,8 @@ def _picture_atlas(patches, powers_of_two):
 class _Writer:
     def __init__(self, builder, lightmaps):
         self.aged = builder.aged
-        # The first place's glows sample white, and so share the shader of its displays, which a software driver
-        # compiles while a new player waits for the first picture.
+        # In a place seen first, glows sample white, and so share the shader of the displays, which a software driver
+        # compiles while the player waits for the first picture.
         self.white_glow = builder.first
         self.lightmaps = lightmaps
         self.data = bytearray()
