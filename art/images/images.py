@@ -61,8 +61,14 @@ def logo():
         line((490, 162), (550, 214), (470, 214), width=8),
     ]).mirrored(510)
     signal = union(arc(510, 66, radius, -34, 30, 9) for radius in (32, 53, 74)).mirrored(510) | circle(510, 66, 14)
-    canvas = Canvas(900, 300).fill((letters | mast | signal).grown(3).moved(0, 4), INK, 0.4, blur=20)
-    yield "logo", canvas.fill(letters, CREAM).fill(mast | signal, AMBER)
+    # Laid out 900 by 300, and drawn larger across the middle of an image whose sides are powers of two.
+    scale = 1024 / 900
+
+    def placed(shape):
+        return shape.scaled(scale).moved(0, (512 - 300 * scale) / 2)
+
+    canvas = Canvas(1024, 512).fill(placed((letters | mast | signal).grown(3).moved(0, 4)), INK, 0.4, blur=20 * scale)
+    yield "logo", canvas.fill(placed(letters), CREAM).fill(placed(mast | signal), AMBER)
 
 
 def joystick():
