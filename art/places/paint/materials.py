@@ -48,7 +48,9 @@ CLOTH = Material('Cloth', textures.weave, 0.22)
 THIN = Material('Thin', textures.weave, 0.22, two_sided=True)
 PRINT = Material('Print')  # This and DISPLAY show the model's atlas of pictures.
 DISPLAY = Material('Display', extras=UNLIT)
-GLOW = Material('Glow', two_sided=True, extras=UNLIT)
+# Plain white, yet textured, so that it shares the displays' shader: the glows cover little of any view, and a software
+# driver compiles each shader while the player waits for a place's first picture.
+GLOW = Material('Glow', textures.white, two_sided=True, extras=UNLIT)
 SHADE = Material('Shade', textures.pleats, two_sided=True, extras=UNLIT)  # Lets half of a baked lamp through.
 BAKE_ONLY = Material('BakeOnly')
 

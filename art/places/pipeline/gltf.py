@@ -8,7 +8,7 @@ from mathutils import Matrix
 from PIL import Image
 
 from paint import textures
-from paint.materials import BAKE_ONLY, DISPLAY, GLOW, PRINT
+from paint.materials import BAKE_ONLY, DISPLAY, PRINT
 from pipeline import shapes
 from pipeline.builder import transformed
 from pipeline.packing import pack
@@ -47,9 +47,6 @@ def _picture_atlas(patches, powers_of_two):
 class _Writer:
     def __init__(self, builder, lightmaps):
         self.aged = builder.aged
-        # In a place seen first, glows sample white, and so share the shader of the displays, which a software driver
-        # compiles while the player waits for the first picture.
-        self.white_glow = builder.first
         self.lightmaps = lightmaps
         self.data = bytearray()
         self.json = {'asset': {'version': '2.0', 'generator': 'art/places'}, 'scene': 0}
@@ -89,9 +86,9 @@ class _Writer:
                                          'componentType': UNSIGNED_SHORT, 'count': values.size, 'type': 'SCALAR'})
 
     def texture(self, material):
-        key = 'atlas' if material in (PRINT, DISPLAY) else material.texture or textures.white
+        key = 'atlas' if material in (PRINT, DISPLAY) else material.texture
         if key not in self.textures:
-            image = self.atlas if key == 'atlas' else key()
+            image = self.atlas if key == 'atlas' else material.texture()
             if self.aged and not material.unlit and key != 'atlas':
                 image = textures.aged(image, material.stains)
             kind, file = 'png' if image.mode == 'RGBA' else 'jpeg', io.BytesIO()
@@ -107,7 +104,7 @@ class _Writer:
         if material not in self.materials:
             entry = {'name': material.name, 'pbrMetallicRoughness': {'metallicFactor': 0},
                      'doubleSided': material.two_sided, 'alphaMode': 'BLEND' if material.blend else 'OPAQUE'}
-            if material.texture or material in (PRINT, DISPLAY) or (material is GLOW and self.white_glow):
+            if material.texture or material in (PRINT, DISPLAY):
                 entry['pbrMetallicRoughness']['baseColorTexture'] = {'index': self.texture(material)}
             if material.extras:
                 entry['extras'] = material.extras
