@@ -11,7 +11,7 @@ from paint import textures
 from paint.materials import BAKE_ONLY, DISPLAY, PRINT
 from pipeline import shapes
 from pipeline.builder import transformed
-from pipeline.packing import pack
+from pipeline.packing import pack, pack_in_powers_of_two
 
 TO_GLTF = np.array([[1, 0, 0, 0], [0, 0, 1, 0], [0, -1, 0, 0], [0, 0, 0, 1]], float)
 FLOAT, UNSIGNED_SHORT, VERTICES, INDICES = 5126, 5123, 34962, 34963
@@ -27,13 +27,16 @@ def _picture_atlas(patches, powers_of_two):
     """Gathers the pictures that the patches show into one image, and points the patches at it.
 
     With sides of powers of two, like the tiled textures, it costs a software driver no second compile of the shader
-    that draws them both; but it may take half as much memory again."""
+    that draws them both. It takes them where they cost no more texels, and always when asked to, though they may then
+    take half as much memory again."""
     pictures = list(dict.fromkeys(patch.paint.picture for patch in patches))
     padding = ((PICTURE_BORDER,) * 2,) * 2 + ((0, 0),)
     images = [Image.fromarray(np.pad(np.asarray(picture()), padding, 'edge')) for picture in pictures]
-    corners, size = pack([image.size for image in images])
-    if powers_of_two:
-        size = tuple(1 << (side - 1).bit_length() for side in size)
+    sizes = [image.size for image in images]
+    corners, size = pack(sizes)
+    squared = pack_in_powers_of_two(sizes)
+    if squared and (powers_of_two or squared[1][0] * squared[1][1] <= size[0] * size[1]):
+        corners, size = squared
     atlas = Image.new('RGB', size)
     for image, (x, y) in zip(images, corners):
         atlas.paste(image, (x, size[1] - y - image.height))
