@@ -3,13 +3,15 @@
 namespace Orvane::WorldInteractions {
 
 void InteractionService::StartInteraction() {
-    if (!std::exchange(_isInteracting, true)) {
+    const bool wasIdle = !IsInteracting();
+    _isInteracting = true;
+    if (wasIdle) {
         InteractionStarted.Raise();
     }
 }
 
 void InteractionService::EndInteraction() {
-    if (std::exchange(_isInteracting, false)) {
+    if (std::exchange(_isInteracting, false) && !IsInteracting()) {
         InteractionEnded.Raise();
     }
 }

@@ -14,7 +14,8 @@ public:
 
     bool IsInteracting() const { return _isInteracting || !_hold.expired(); }
 
-    /// A flag, not a count: the first end undoes any number of starts.
+    /// A flag, not a count: the first end undoes any number of starts. The events follow IsInteracting, save that a
+    /// hold's release raises nothing.
     void StartInteraction();
     void EndInteraction();
 

@@ -66,9 +66,19 @@ TEST_F(InteractiveObjectTest, NothingIsOfferedWhileAnInteractionRunsOrTheyAreHel
     LoadVase();
     MovePlayerTo(inReach);
     auto& service = Get<InteractionService>();
+    int starts = 0;
+    int ends = 0;
+    Subscriptions counting;
+    counting += service.InteractionStarted.Subscribe([&] { ++starts; });
+    counting += service.InteractionEnded.Subscribe([&] { ++ends; });
     service.StartInteraction();
     InteractionService::Hold hold = service.HoldInteractions();
     service.EndInteraction();
+    // Still busy, so neither a new start nor that end is news.
+    service.StartInteraction();
+    service.EndInteraction();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(ends, 0);
     RunFor(0.3s);
     EXPECT_FALSE(HasHint());
     EXPECT_FALSE(ClickWorks());
