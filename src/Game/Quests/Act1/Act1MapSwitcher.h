@@ -9,15 +9,14 @@ class HudScreen;
 namespace Orvane::Quests {
 
 enum class MapType { Standard, Scary, Corridor };
-enum class MonitorTextType { None, TeleporterActivated, Outdated, ErrorNoPower };
-
-constexpr auto EnumNames(MonitorTextType) {
-    return std::array{"None", "TeleporterActivated", "Outdated", "ErrorNoPower"};
-}
-
 /// Shows one of the three variants of the Act 1 house, which occupy the same space, and one kind of monitor text.
 class Act1MapSwitcher : public Engine::Component {
 public:
+    enum class MonitorTextType { None, TeleporterActivated, Outdated, ErrorNoPower };
+    friend constexpr auto EnumNames(MonitorTextType) {
+        return std::array{"None", "TeleporterActivated", "Outdated", "ErrorNoPower"};
+    }
+
     struct MonitorText {
         MonitorTextType type = MonitorTextType::None;
         Engine::Ref<Engine::SceneObject> object;

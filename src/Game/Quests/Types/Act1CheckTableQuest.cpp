@@ -10,7 +10,7 @@ void Act1CheckTableQuest::Initialize(GoToQuestCallback goToQuest, InteractiveObj
 }
 
 void Act1CheckTableQuest::OnStart() {
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::Outdated);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::Outdated);
     _interactiveObject.Arm([this] {
         GoToQuest(Id(QuestType::Act1CollectItems));
         _interactiveObject.Disarm();

@@ -14,7 +14,7 @@ void Act1CollectItemsQuest::Initialize(GoToQuestCallback goToQuest, const Intera
 }
 
 void Act1CollectItemsQuest::OnStart() {
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::Outdated);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::Outdated);
     ArmAll(Id(QuestType::Act1DeliverItems));
     ShowCounter();
 }

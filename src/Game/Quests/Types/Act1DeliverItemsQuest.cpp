@@ -25,7 +25,7 @@ void Act1DeliverItemsQuest::Initialize(GoToQuestCallback goToQuest, InteractiveO
 
 void Act1DeliverItemsQuest::OnStart() {
     _successText.LoadAllSounds();
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::Outdated);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::Outdated);
     _table.Arm([this] { OnDelivered(); });
 }
 

@@ -15,7 +15,7 @@ void Act1FinalTeleportQuest::Initialize(GoToQuestCallback goToQuest, IAct1Telepo
 
 void Act1FinalTeleportQuest::OnStart() {
     _mapSwitcher->EnsureMap(MapType::Scary);
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::TeleporterActivated);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::TeleporterActivated);
     _teleporter->SetActiveVfx(true);
     _entered = _teleporter->Triggered.Subscribe([this] {
         _entered.Reset();

@@ -17,7 +17,7 @@ void Act1FindBatteriesQuest::Initialize(GoToQuestCallback goToQuest, const Inter
 
 void Act1FindBatteriesQuest::OnStart() {
     _mapSwitcher->EnsureMap(MapType::Scary);
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::ErrorNoPower);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::ErrorNoPower);
     ArmAll(Id(QuestType::Act1InsertBatteries));
     ShowCounter();
 }

@@ -10,7 +10,7 @@ void Act1GoToTeleportQuest::Initialize(GoToQuestCallback goToQuest, IAct1Telepor
 }
 
 void Act1GoToTeleportQuest::OnStart() {
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::Outdated);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::Outdated);
     _entered = _teleporter->Triggered.Subscribe([this] {
         _entered.Reset();
         _mapSwitcher->SwitchMapWithFade(MapType::Scary, [this] { GoToQuest(Id(QuestType::Act1RestartElectricity)); });

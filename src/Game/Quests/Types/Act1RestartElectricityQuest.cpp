@@ -26,7 +26,7 @@ void Act1RestartElectricityQuest::OnStart() {
     _mapSwitcher->EnsureMap(MapType::Scary);
     _textToPrint.LoadAllSounds();
     _act1Teleport->SetActiveVfx(false);
-    _mapSwitcher->ChangeMonitorText(MonitorTextType::None);
+    _mapSwitcher->ChangeMonitorText(Act1MapSwitcher::MonitorTextType::None);
     _flickeringLights->StartFlickering();
     _electricitySwitch.Arm([this] { OnSwitched(); });
 }
