@@ -50,6 +50,7 @@ void CasAds::Validate() {
 }
 
 void CasAds::Awake() {
+    _restoreTime = Time().TimeScale();
     _interstitialEvents += _interstitial->Closed.Subscribe(this, &CasAds::RestoreTime);
     _interstitialEvents += _interstitial->FailedToLoad.Subscribe(this, &CasAds::OnInterstitialFailed);
     _interstitialEvents += _interstitial->FailedToShow.Subscribe(this, &CasAds::OnInterstitialFailed);

@@ -94,12 +94,12 @@ void DancingWithNyra::PlaceDancers() {
 void DancingWithNyra::ShowPanel() {
     Hud::HudScreen& hud = *_voice.hudScreen;
     if (!_questIsCompeleted) {
-        Log::Debug("Switch hud state to dancing");
+        Log::Info("Switch hud state to dancing");
         hud.SwitchState(HudScreenState::DancingWithNyraMiniGame);
         _view = hud.GetView<Hud::Views::DancingWithNyraMiniGameView>();
         return;
     }
-    Log::Debug("Create dancing view in quest completed");
+    Log::Info("Create dancing view in quest completed");
     _view = hud.OpenPanel(hud.DancingWithNyraMiniGameViewTemplate());
     _view->Initialized(*_platform);
     _view->ShowInfoPanel(false);
@@ -109,7 +109,7 @@ void DancingWithNyra::ShowPanel() {
 void DancingWithNyra::StartNyraDanceState() const {
     static constexpr std::array Dances{NyraState::DancingFirst, NyraState::DancingSecond, NyraState::DancingThird};
     const int level = _view->CurrentLevelPlaying();
-    Log::Debug("Current level playing: {}", level);
+    Log::Info("Current level playing: {}", level);
     if (level <= std::ssize(Dances)) {
         _nyra.Current()->StateMachine().ChangeState(Dances[level - 1]);
     }
