@@ -119,15 +119,20 @@ std::optional<Rect> RoomMap::VisiblePart(const Bounds& bounds, const Room* room)
 }
 
 bool RoomMap::IsIndoors(const Bounds& bounds) const {
-    for (const float x : {bounds.min.x, bounds.max.x}) {
-        for (const float z : {bounds.min.z, bounds.max.z}) {
-            const Vec3 corner{x, bounds.Center().y, z};
-            if (std::ranges::none_of(_cells, [&](const Cell& cell) { return cell.box.Contains(corner); })) {
-                return false;
-            }
+    // By the share of its footprint that the rooms hold, not by its corners: a figure by a wall reaches through it,
+    // and showed only through the windows. A centimetre round keeps a flat thing's footprint from being empty.
+    const Vec2 min = Vec2(bounds.min.x, bounds.min.z) - 0.01f;
+    const Vec2 max = Vec2(bounds.max.x, bounds.max.z) + 0.01f;
+    const auto area = [](Vec2 from, Vec2 to) { return std::max(to.x - from.x, 0.0f) * std::max(to.y - from.y, 0.0f); };
+    const float height = bounds.Center().y;
+    float held = 0.0f;
+    for (const Cell& cell : _cells) {
+        if (cell.box.min.y <= height && height <= cell.box.max.y) {
+            held += area(glm::max(min, Vec2(cell.box.min.x, cell.box.min.z)),
+                         glm::min(max, Vec2(cell.box.max.x, cell.box.max.z)));
         }
     }
-    return true;
+    return held > 0.5f * area(min, max);
 }
 
 float RoomMap::Influence(const Cell& cell, Vec3 point) const {

@@ -215,6 +215,14 @@ TEST_F(RendererTest, FromIndoorsWhatIsOutOfDoorsShowsOnlyThroughAWindow) {
     EXPECT_NE(ColorAt(behindWall + Vec3(0, 0, 1)), Black) << "in the window";
 }
 
+TEST_F(RendererTest, WhatStandsIndoorsShowsWholeWhereItReachesThroughAWall) {
+    Load(R"({"name": "Narrow", "extras": {"room": [-0.6, -2, -3, 0.6, 2, 0]}},
+            {"name": "Window", "extras": {"portal": [-0.3, -0.3, -0.1, 0.3, 0.3, 0.1]}},
+            {"name": "Figure", "mesh": 0, "translation": [0, 0, 1], "scale": [1.6, 1, 1]})",
+         "0, 1, 2");
+    EXPECT_NE(ColorAt({0.5f, 0.3f, -1}), Black) << "away from the window";
+}
+
 TEST_F(RendererTest, ASkinFollowsItsJointAndItsBlendShape) {
     Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1");
     auto& skin = Find<SkinnedMeshRenderer>();
