@@ -20,6 +20,8 @@ from plan import BATHROOM, BEDROOM, DINING, HALL, KITCHEN
 
 EVENING = rooms.Mood(ambient=(0.43, 0.35, 0.31), sky_colour='#ffecd8', sky_strength=26, sun=(30, 22, '#ffc27a', 12, 1),
                      pane='#ffe9c0', lamps=1)
+# On the back burner at the stove's north end, in the frame of the stove, whose back is to the wall.
+SOUP_POT = (0.32, -0.25)
 
 
 def sitting_corner(b):
@@ -237,7 +239,7 @@ def kitchen(b):
         b.put(furniture.rug, (-7.0, 3.7), (1.7, 0.7), prints.rag_rug)
         with b.usable('Stove', rooms.STOVE, hint=(0.3, -0.15, 0.25)):
             fixtures.stove(b)
-            b.put(fixtures.soup_pot, (0, -0.48, 0.868))
+            b.put(fixtures.soup_pot, (*SOUP_POT, 0.868))
             b.put(things.kettle, (-0.32, -0.25, 0.868, -30), plain(SEA))
         b.panel_lamp(KITCHEN.west(rooms.STOVE[1], 1.83, 0.3), (0.3, 0.2), lamps.WARM, 5)
         with b.at(*rooms.WORK_TABLE):
@@ -286,10 +288,13 @@ POINTS = {
     'PlayerStart': (3.5, 0.9, 0), 'StartHall': (3.5, 1.6, 0), 'StartBathroom': (8.6, 1.35, -90),
     'StartBedroom': (8.6, 3.8, -55), 'StartDining': (-1.4, 1.9, 50), 'StartKitchen': (-6.5, 1.5, 30),
     'NyraAppears': (4.53, 3.72, 160), 'NyraWalk1': (4.3, 5.1, 20), 'NyraWalk2': (2.9, 4.6, 190),
-    'NyraHall': (3.0, 4.3, 195), 'NyraKitchen': (-7.6, 2.0, -110), 'NyraDining': (-3.5, 1.95, -70),
+    'NyraHall': (3.0, 4.3, 195), 'NyraDining': (-3.5, 1.95, -70),
+    # She comes in by the kitchen door, well away from the stove, where the player stands and watches her.
+    'NyraKitchen': (KITCHEN.x1 - 0.6, plan.CORRIDOR_Y, 90),
     'NyraDance': (3.5, 4.6, 180), 'PlayerDance': (3.5, 2.0, 0),
     'NyraWardrobe': (10.55, 3.72, 90), 'PlayerWardrobe': (8.25, 3.72, -90),
-    'CookingPoint': (KITCHEN.x0 + 0.68 + 0.45, rooms.STOVE[1], 90),
+    # At the stove's north end, leaning in to the pot from where nobody stands to look at the stove.
+    'CookingPoint': (KITCHEN.x0 - SOUP_POT[1] + 0.1, rooms.STOVE[1] + SOUP_POT[0] + 0.64, 171),
     'DinnerPoint': (rooms.DINING_TABLE[0] - 0.6 - 0.42, rooms.DINING_TABLE[1], -90),
 }
 
