@@ -121,18 +121,19 @@ std::optional<Rect> RoomMap::VisiblePart(const Bounds& bounds, const Room* room)
 bool RoomMap::IsIndoors(const Bounds& bounds) const {
     // By the share of its footprint that the rooms hold, not by its corners: a figure by a wall reaches through it,
     // and showed only through the windows. A centimetre round keeps a flat thing's footprint from being empty.
-    const Vec2 min = Vec2(bounds.min.x, bounds.min.z) - 0.01f;
-    const Vec2 max = Vec2(bounds.max.x, bounds.max.z) + 0.01f;
-    const auto area = [](Vec2 from, Vec2 to) { return std::max(to.x - from.x, 0.0f) * std::max(to.y - from.y, 0.0f); };
+    const auto footprint = [](const Bounds& box) { return Rect{{box.min.x, box.min.z}, {box.max.x, box.max.z}}; };
+    const auto area = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+    const Rect own{footprint(bounds).min - 0.01f, footprint(bounds).max + 0.01f};
     const float height = bounds.Center().y;
     float held = 0.0f;
     for (const Cell& cell : _cells) {
         if (cell.box.min.y <= height && height <= cell.box.max.y) {
-            held += area(glm::max(min, Vec2(cell.box.min.x, cell.box.min.z)),
-                         glm::min(max, Vec2(cell.box.max.x, cell.box.max.z)));
+            if (const auto shared = Intersection(own, footprint(cell.box))) {
+                held += area(*shared);
+            }
         }
     }
-    return held > 0.5f * area(min, max);
+    return held > 0.5f * area(own);
 }
 
 float RoomMap::Influence(const Cell& cell, Vec3 point) const {

@@ -9,6 +9,7 @@ class HudScreen;
 namespace Orvane::Quests {
 
 enum class MapType { Standard, Scary, Corridor };
+
 /// Shows one of the three variants of the Act 1 house, which occupy the same space, and one kind of monitor text.
 class Act1MapSwitcher : public Engine::Component {
 public:
