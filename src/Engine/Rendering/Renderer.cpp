@@ -38,6 +38,12 @@ Renderer::Renderer(std::optional<AntiAliasing> antiAliasing)
     : _antiAliasing(antiAliasing.value_or(IsSoftwareDriver() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample)),
       _passes(std::make_unique<Passes>()) {
     glDisable(GL_DITHER);
+    // Taken from the back, the costliest first. Each draws only what the frame then draws over.
+    _stepsAhead.emplace_back(
+        [this] { _passes->targets->Copy(_passes->targets->smoothed.framebuffer, WindowFramebuffer); });
+    if (_antiAliasing == AntiAliasing::EdgeFilter) {
+        _stepsAhead.emplace_back([this] { SmoothEdges(); });
+    }
 }
 
 Renderer::~Renderer() = default;
@@ -87,14 +93,12 @@ void Renderer::Begin(Int2 size) {
 std::optional<Rect> Renderer::DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos) {
     const RenderTargets& targets = *_passes->targets;
     const bool isMultisampled = _antiAliasing == AntiAliasing::Multisample;
+    _passes->scene.PrepareTextures(camera.GetWorld(), [this] { return TakeStepAhead(); });
     Clear(isMultisampled ? targets.multisampled : targets.scene.framebuffer, camera.GetWorld());
     const auto outlined = _passes->scene.Draw(camera, targets.size);
     // Before the text, which the filter would blur.
     if (!isMultisampled) {
-        glDisable(GL_DEPTH_TEST);
-        targets.Copy(targets.scene.framebuffer, targets.smoothed.framebuffer);
-        _passes->screen.SmoothEdges(targets.scene.texture, targets.size);
-        glEnable(GL_DEPTH_TEST);
+        SmoothEdges();
     }
     const Mat4 viewProjection = camera.Projection() * camera.View();
     _passes->overlay.Draw(overlay.world, viewProjection);
@@ -105,6 +109,23 @@ std::optional<Rect> Renderer::DrawScene(const Camera& camera, const Overlay& ove
         targets.Copy(targets.multisampled, targets.smoothed.framebuffer);
     }
     return outlined;
+}
+
+void Renderer::SmoothEdges() {
+    const RenderTargets& targets = *_passes->targets;
+    glDisable(GL_DEPTH_TEST);
+    targets.Copy(targets.scene.framebuffer, targets.smoothed.framebuffer);
+    _passes->screen.SmoothEdges(targets.scene.texture, targets.size);
+    glEnable(GL_DEPTH_TEST);
+}
+
+bool Renderer::TakeStepAhead() {
+    if (_stepsAhead.empty()) {
+        return false;
+    }
+    _stepsAhead.back()();
+    _stepsAhead.pop_back();
+    return true;
 }
 
 void Renderer::Compose(const World& world, const std::optional<Rect>& outlined) {

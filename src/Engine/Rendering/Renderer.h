@@ -5,6 +5,8 @@
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/FrameStats.h"
 
+#include <functional>
+
 namespace Orvane::Engine {
 
 class Camera;
@@ -35,10 +37,16 @@ private:
     void Begin(Int2 size);
     /// Returns the part of the screen that outlined meshes cover.
     std::optional<Rect> DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos);
+    /// Copies the scene's picture to be smoothed, and smooths it there.
+    void SmoothEdges();
+    /// Does one of the steps that the first frame will take after its scene, while it waits for the scene's images to
+    /// decode: a step's first time compiles the driver's shaders for it. Returns false when none is left.
+    bool TakeStepAhead();
     void Compose(const World& world, const std::optional<Rect>& outlined);
 
     AntiAliasing _antiAliasing;
     std::unique_ptr<Passes> _passes;
+    std::vector<std::function<void()>> _stepsAhead;
 };
 
 }  // namespace Orvane::Engine

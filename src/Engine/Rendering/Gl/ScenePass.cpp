@@ -75,7 +75,6 @@ ScenePass::View::View(const Camera& camera)
 
 std::optional<Rect> ScenePass::Draw(const Camera& camera, Int2 size) {
     const View view(camera);
-    PrepareTextures(view.world);
     ++_frame;
     std::vector<Item> items = Collect(view);
     std::erase_if(_posed, [this](const auto& entry) { return entry.second.collectedFrame != _frame; });
@@ -103,6 +102,7 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera, Int2 size) {
     }
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
     return outlined;
 }
 
@@ -114,8 +114,7 @@ int ScenePass::CountTriangles(const Camera& camera) {
     return triangles;
 }
 
-// Those out of sight too, so that walking into a room does not stutter.
-void ScenePass::PrepareTextures(const World& world) {
+void ScenePass::PrepareTextures(const World& world, const std::function<bool()>& meanwhile) {
     std::vector<TextureCache::Request> requests;
     for (const MeshRenderer* renderer : MeshRenderer::AllActive(world)) {
         requests.push_back({renderer->Lightmap(), TextureCache::Use::Lightmap});
@@ -126,7 +125,7 @@ void ScenePass::PrepareTextures(const World& world) {
             }
         }
     }
-    _textures.Prepare(requests);
+    _textures.Prepare(requests, meanwhile);
 }
 
 std::vector<ScenePass::Item> ScenePass::Collect(const View& view) {

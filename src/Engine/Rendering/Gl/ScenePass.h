@@ -15,7 +15,12 @@ class ScenePass {
 public:
     ScenePass(TextureCache& textures, FrameStats& stats) : _textures(textures), _stats(stats) {}
 
-    /// Into a frame of this size. Returns the part of the screen, from -1 to 1, that outlined meshes cover.
+    /// Uploads the world's textures that are not there yet, those out of sight too, so that walking into a room does
+    /// not stutter. Whenever it would wait for an image to decode, it calls `meanwhile` instead, until that returns
+    /// false.
+    void PrepareTextures(const World& world, const std::function<bool()>& meanwhile);
+    /// Into a frame of this size, once the textures are prepared. Returns the part of the screen, from -1 to 1, that
+    /// outlined meshes cover.
     std::optional<Rect> Draw(const Camera& camera, Int2 size);
     /// Those that Draw would send.
     int CountTriangles(const Camera& camera);
@@ -43,7 +48,6 @@ private:
         RoomMap rooms;
     };
 
-    void PrepareTextures(const World& world);
     std::vector<Item> Collect(const View& view);
     void Collect(const MeshRenderer& renderer, const View& view, std::vector<Item>& items);
     void Draw(const Item& item, const View& view);

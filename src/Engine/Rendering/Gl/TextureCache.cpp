@@ -105,7 +105,7 @@ struct TextureCache::Ticket : GpuResource {
 
 TextureCache::TextureCache() { ReturnLargeBlocks(); }
 
-void TextureCache::Prepare(std::span<const Request> requests) {
+void TextureCache::Prepare(std::span<const Request> requests, const std::function<bool()>& meanwhile) {
     std::vector<Request> missing;
     for (const Request& request : requests) {
         if (request.texture && !CopyOf(*request.texture, request.use) &&
@@ -123,11 +123,15 @@ void TextureCache::Prepare(std::span<const Request> requests) {
         _copies->hasDeleted = false;
     }
     std::vector<std::future<Levels>> decoding;
+    bool isBusyMeanwhile = static_cast<bool>(meanwhile);
     for (std::size_t i = 0; i < missing.size(); ++i) {
         while (decoding.size() < std::min(i + DecodedAtOnce, missing.size())) {
             const Request request = missing[decoding.size()];
             decoding.push_back(
                 std::async(std::launch::async, [request] { return MakeLevels(*request.texture, request.use); }));
+        }
+        while (isBusyMeanwhile && decoding[i].wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            isBusyMeanwhile = meanwhile();
         }
         const Levels levels = decoding[i].get();
         Bind(0, *missing[i].texture, missing[i].use, &levels);

@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Gl/GlObject.h"
 #include "Engine/Rendering/Texture.h"
 
+#include <functional>
 #include <list>
 
 namespace Orvane::Engine {
@@ -25,8 +26,9 @@ public:
 
     TextureCache();
 
-    /// Uploads those that are not there yet, decoding several at a time.
-    void Prepare(std::span<const Request> requests);
+    /// Uploads those that are not there yet, decoding several at a time. Whenever it would wait for an image, it calls
+    /// `meanwhile` instead, until that returns false.
+    void Prepare(std::span<const Request> requests, const std::function<bool()>& meanwhile = {});
     void Bind(int unit, const Texture& texture, Use use);
 
 private:
