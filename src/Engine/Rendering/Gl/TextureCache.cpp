@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Gl/RenderTargets.h"
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 
 #ifdef __GLIBC__
