@@ -1,6 +1,5 @@
-#include "Engine/Host/Window.h"
 #include "Engine/Rendering/Gl/GpuMesh.h"
-#include "Harness/EngineTest.h"
+#include "Harness/WindowTest.h"
 
 #include <numeric>
 
@@ -27,15 +26,7 @@ std::shared_ptr<Mesh> Floor(int across, int along, float square = 1.0f) {
     return mesh;
 }
 
-class GpuMeshTest : public EngineTest {
-protected:
-    void SetUp() override {
-        options.size = {64, 64};
-        window.emplace(options, Window::Mode::Offscreen);
-    }
-
-    std::optional<Window> window;
-};
+using GpuMeshTest = WindowTest;
 
 TEST_F(GpuMeshTest, ALargeSubMeshIsCutIntoSmallPiecesThatHoldAllItsTriangles) {
     // 40 m by 10 m.

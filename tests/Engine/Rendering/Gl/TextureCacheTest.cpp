@@ -1,7 +1,6 @@
 #include "Engine/Core/Files.h"
-#include "Engine/Host/Window.h"
 #include "Engine/Rendering/Gl/TextureCache.h"
-#include "Harness/EngineTest.h"
+#include "Harness/WindowTest.h"
 
 #include <random>
 
@@ -10,15 +9,7 @@ namespace {
 
 using namespace Engine;
 
-class TextureCacheTest : public EngineTest {
-protected:
-    void SetUp() override {
-        options.size = {64, 64};
-        window.emplace(options, Window::Mode::Offscreen);
-    }
-
-    std::optional<Window> window;
-};
+using TextureCacheTest = WindowTest;
 
 TEST_F(TextureCacheTest, WhileAnImageDecodesItDoesOtherWorkUntilThereIsNoneLeft) {
     // Noise does not compress, so the file takes a good while to decode.
