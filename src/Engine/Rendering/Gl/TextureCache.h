@@ -28,7 +28,7 @@ public:
 
     /// Uploads those that are not there yet, decoding several at a time. Whenever it would wait for an image, it calls
     /// `meanwhile` instead, until that returns false.
-    void Prepare(std::span<const Request> requests, const std::function<bool()>& meanwhile = {});
+    void Prepare(std::span<const Request> requests, const std::function<bool()>& meanwhile);
     void Bind(int unit, const Texture& texture, Use use);
 
 private:
