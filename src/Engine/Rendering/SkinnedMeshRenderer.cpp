@@ -23,7 +23,7 @@ void SkinnedMeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& 
     std::vector<glm::mat3x4> rows;
     rows.reserve(_joints.size());
     for (const Joint& joint : _joints) {
-        rows.emplace_back(glm::transpose(joint.object->ToWorld() * joint.inverseBindPose));
+        rows.emplace_back(glm::transpose(ToWorld(joint)));
     }
     const glm::mat3x4 rigid(glm::transpose(Object().ToWorld()));
     std::vector<std::pair<const std::vector<Vec3>*, float>> shapes;
@@ -64,7 +64,7 @@ void SkinnedMeshRenderer::Pose(std::vector<Vec3>& positions, std::vector<Vec3>& 
 Bounds SkinnedMeshRenderer::WorldBounds() const {
     Bounds bounds;
     for (const Joint& joint : _joints) {
-        bounds.Encapsulate(joint.object->Position());
+        bounds.Encapsulate(PlaceOf(joint));
     }
     return {bounds.min - FleshMargin, bounds.max + FleshMargin};
 }
@@ -74,14 +74,23 @@ Bounds SkinnedMeshRenderer::SkinBounds() const {
     Bounds bounds;
     for (std::size_t i = 0; i < _joints.size(); ++i) {
         if (reaches[i] > 0.0f) {
-            const glm::mat3 toWorld(_joints[i].object->ToWorld() * _joints[i].inverseBindPose);
+            const glm::mat3 toWorld(ToWorld(_joints[i]));
             const float reach =
                 reaches[i] * std::max({glm::length(toWorld[0]), glm::length(toWorld[1]), glm::length(toWorld[2])});
-            bounds.Encapsulate(_joints[i].object->Position() - reach);
-            bounds.Encapsulate(_joints[i].object->Position() + reach);
+            bounds.Encapsulate(PlaceOf(_joints[i]) - reach);
+            bounds.Encapsulate(PlaceOf(_joints[i]) + reach);
         }
     }
     return bounds;
+}
+
+Mat4 SkinnedMeshRenderer::ToWorld(const Joint& joint) const {
+    return joint.object ? joint.object->ToWorld() * joint.inverseBindPose : Object().ToWorld();
+}
+
+Vec3 SkinnedMeshRenderer::PlaceOf(const Joint& joint) const {
+    return joint.object ? joint.object->Position()
+                        : Object().TransformPoint(Vec3(glm::inverse(joint.inverseBindPose)[3]));
 }
 
 const std::vector<float>& SkinnedMeshRenderer::Reaches() const {

@@ -17,7 +17,7 @@ public:
         _reaches.clear();
     }
     /// Where the joints and the blend shapes put the mesh's vertices and normals, in the world. A vertex that no
-    /// joint moves stays where the object puts it.
+    /// joint moves, or whose joints are gone, stays where the object puts it.
     void Pose(std::vector<Vec3>& positions, std::vector<Vec3>& normals) const;
     /// The same for all meshes of a skeleton, so that they are lit alike.
     Bounds WorldBounds() const;
@@ -32,6 +32,11 @@ public:
 
 private:
     bool HasBlendShape(int index) const;
+
+    /// From the mesh to the world for the vertices that the joint moves. A joint that is gone keeps its bind pose on
+    /// this object, as the vertices that no joint moves do.
+    Mat4 ToWorld(const Joint& joint) const;
+    Vec3 PlaceOf(const Joint& joint) const;
 
     /// For each joint, metres from it to the farthest vertex that it moves, with every blend shape at full weight.
     const std::vector<float>& Reaches() const;

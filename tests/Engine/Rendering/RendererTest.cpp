@@ -237,6 +237,17 @@ TEST_F(RendererTest, ASkinFollowsItsJointAndItsBlendShape) {
     EXPECT_EQ(ColorAt({1.1f, 0.6f, 0}), Black);
 }
 
+TEST_F(RendererTest, ASkinWhoseJointIsGoneIsDrawnWhereItsObjectPutsIt) {
+    Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1");
+    Object("Joint").SetPosition({0, 0.6f, 0});
+    EXPECT_NE(ColorAt({-0.3f, 0.6f, 0}), Black);
+
+    Object("Joint").Destroy();
+    RunFrames();
+    EXPECT_NE(ColorAt({-0.3f, 0, 0}), Black);
+    EXPECT_EQ(ColorAt({-0.3f, 0.6f, 0}), Black);
+}
+
 TEST_F(RendererTest, ASkinKeepsNoWeightForAShapeBeyondItsFour) {
     Load(R"({"name": "Joint"}, {"name": "Skin", "mesh": 0, "skin": 0})", "0, 1");
     auto& skin = Find<SkinnedMeshRenderer>();
