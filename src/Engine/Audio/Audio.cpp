@@ -18,8 +18,21 @@ Audio::Audio(const Clock& clock) : _clock(clock) {}
 Audio::~Audio() = default;
 
 bool Audio::OpenSpeakers() {
-    _device = AudioDevice::OpenSpeakers();
-    // The first scene's music may have begun already.
+    return Open([] { return AudioDevice::OpenSpeakers(); });
+}
+
+void Audio::OpenLoopback() {
+    Open([] { return AudioDevice::OpenLoopback(LoopbackSampleRate); });
+}
+
+bool Audio::Open(const std::function<std::unique_ptr<AudioDevice>()>& open) {
+    // The streams live in the output that made them, so they go before it.
+    for (Voice& voice : _voices) {
+        voice.stream.reset();
+    }
+    _device.reset();
+    _device = open();
+    // What loops goes on, such as the first scene's music, which may have begun already.
     for (Voice& voice : _voices) {
         if (const Playback& playback = voice.playback; _device && playback.loops) {
             voice.stream = std::make_unique<AudioStream>(*playback.clip, true, *playback.settings, GainOf(playback));
@@ -27,8 +40,6 @@ bool Audio::OpenSpeakers() {
     }
     return _device != nullptr;
 }
-
-void Audio::OpenLoopback() { _device = AudioDevice::OpenLoopback(LoopbackSampleRate); }
 
 void Audio::Render(std::span<float> samples) { _device->Render(samples); }
 

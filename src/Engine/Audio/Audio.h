@@ -5,6 +5,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Event.h"
 
+#include <functional>
 #include <list>
 
 namespace Orvane::Engine {
@@ -30,7 +31,7 @@ public:
     Audio& operator=(const Audio&) = delete;
     ~Audio();
 
-    /// False when the machine has no sound output.
+    /// False when the machine has no sound output. Opening an output closes the one before.
     bool OpenSpeakers();
     /// For measuring what is mixed: nothing plays but what is fetched by Render, as interleaved stereo.
     void OpenLoopback();
@@ -53,6 +54,7 @@ public:
 private:
     struct Voice;
 
+    bool Open(const std::function<std::unique_ptr<AudioDevice>()>& open);
     float GainOf(const Playback& playback) const;
 
     const Clock& _clock;

@@ -59,6 +59,15 @@ TEST_F(AudioTest, ASpatialLoopGoesOnPastItsEndFromTheSideItIsOn) {
     EXPECT_LT(Listen(1s).y, near.y / 2.0f);
 }
 
+TEST_F(AudioTest, ALoopGoesOnThroughAnOutputOpenedAgain) {
+    Get<Audio>().OpenLoopback();
+    LoadSource(R"("clip": "music/menu.ogg", "loop": true, "playOnEnable": true)");
+    const float before = Listen(1s).x;
+    EXPECT_GT(before, 0.005f);
+    Get<Audio>().OpenLoopback();
+    EXPECT_GT(Listen(1s).x, before / 4.0f);
+}
+
 TEST_F(AudioTest, WithoutADeviceAClipStillTakesItsTime) {
     LoadSource(R"("clip": "sounds/glitch.ogg", "playOnEnable": true)");
     const AudioSource& source = Find<AudioSource>();
