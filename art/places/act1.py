@@ -49,6 +49,10 @@ def hall(b, mood):
         b.put(lamps.work_lamp, (1.25, 2.55, 0, -48), 0 if wrong else 34)
         devices.cable(b, [(5.9, 4.5, 0.05), (6.3, 4.3, 0.018), (6.1, 4.0, 0.018), (6.96, 4.15, 0.018),
                           (6.97, 4.15, 0.3), (6.97, 4.15, 2.7)], radius=0.018)
+        # Cleats and a junction box make the feed up the wall read as a cable rather than a crack in the corner.
+        for z in np.arange(0.6, 2.5, 0.45):
+            b.box((0.045, 0.05, 0.025), (6.9775, 4.15, z), TRIM)
+        b.box((0.065, 0.13, 0.13), (6.9675, 4.15, 2.6), STEEL, 0.008)
         b.put(neglect.sheeted_sofa, HALL.west(5.13, out=0.52), 3)
         b.put(neglect.sheeted_sofa, (6.1, 0.7, 0, -150), 1)
         b.put(neglect.sheeted, HALL.west(1.45, out=0.33), (1.05, 0.4, 0.86))
