@@ -4,7 +4,7 @@ from pathlib import Path
 
 import numpy as np
 
-from drawing import AMBER, CREAM, INK, WHITE, Canvas, arc, box, circle, line, polar, polygon, union
+from drawing import AMBER, CREAM, INK, Canvas, arc, box, circle, line, polar, polygon, union
 from ending import ending
 from icons import HINTS, ICONS, hand, pointer
 
@@ -27,8 +27,6 @@ def plain_shapes():
     yield "disc", Canvas(256).fill(circle(128, 128, 127))
     yield "ring", Canvas(256).fill(circle(128, 128, 127).rim(10))
     yield "dot", Canvas(32).fill(circle(16, 16, 12), INK, 0.6, blur=8).fill(circle(16, 16, 8))
-    shade = Canvas(256, 4)
-    yield "shade", shade.cover(0.5 + 0.5 * np.cos(np.pi * shade.x / 256), WHITE)
     for name, (fill, rim) in BUTTONS.items():
         yield f"button_{name}", Canvas(128).fill(PANEL, fill).fill(PANEL.rim(3), rim)
 

@@ -9,6 +9,7 @@ namespace Orvane::Engine {
 class Image : public Component, public IGraphic {
 public:
     void Describe(Fields& fields) override;
+    void Validate() override;
     void Draw(const Painter& painter) const override;
 
     const std::shared_ptr<const Texture>& Sprite() const { return _sprite; }
@@ -28,6 +29,7 @@ public:
 private:
     Rect Area(const Rect& rect) const;
     Color DrawnColor() const;
+    void DrawFading(const Painter& painter, const Rect& area, float fillEnd) const;
 
     std::shared_ptr<const Texture> _sprite;
     Color _color;
@@ -36,6 +38,8 @@ private:
     float _border = 0.0f;       ///< Pixels along each edge of the sprite that do not stretch.
     float _borderScale = 1.0f;  ///< Units that one of those pixels takes.
     bool _preserveAspect = false;
+    /// Without a sprite: to nothing at its right edge. A software driver draws that far faster than a sprite of it.
+    bool _fadesRight = false;
     bool _raycastTarget = false;
     bool _blocksWorld = false;
 };

@@ -1,5 +1,7 @@
 #include "Engine/Ui/Painter.h"
 
+#include <algorithm>
+
 namespace Orvane::Engine {
 
 void Painter::Quad(const Texture* texture, const Rect& area, const Rect& uv, Color color) const {
@@ -7,8 +9,20 @@ void Painter::Quad(const Texture* texture, const Rect& area, const Rect& uv, Col
 }
 
 void Painter::TurnedQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color, Quat rotation) const {
-    color.a *= alpha;
-    if (color.a <= 0.0f || area.max.x <= area.min.x || area.max.y <= area.min.y) {
+    Add(texture, area, uv, {color, color, color, color}, rotation);
+}
+
+void Painter::Blend(const Rect& area, Color left, Color right) const {
+    Add(nullptr, area, {}, {left, left, right, right}, NoRotation);
+}
+
+void Painter::Add(const Texture* texture, const Rect& area, const Rect& uv, std::array<Color, 4> colors,
+                  Quat rotation) const {
+    for (Color& color : colors) {
+        color.a *= alpha;
+    }
+    if (std::ranges::all_of(colors, [](Color color) { return color.a <= 0.0f; }) || area.max.x <= area.min.x ||
+        area.max.y <= area.min.y) {
         return;
     }
     if (list.batches.empty() || list.batches.back().texture != texture) {
@@ -18,9 +32,10 @@ void Painter::TurnedQuad(const Texture* texture, const Rect& area, const Rect& u
 
     const glm::mat2 turn(glm::mat3_cast(rotation));
     const Vec2 pivot = area.Center();
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-        const Vec2 point = pivot + turn * (glm::mix(area.min, area.max, corner) - pivot);
-        list.vertices.push_back({frame.ToTarget(point), glm::mix(uv.min, uv.max, corner), color});
+    constexpr std::array Corners{Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)};
+    for (std::size_t i = 0; i < Corners.size(); ++i) {
+        const Vec2 point = pivot + turn * (glm::mix(area.min, area.max, Corners[i]) - pivot);
+        list.vertices.push_back({frame.ToTarget(point), glm::mix(uv.min, uv.max, Corners[i]), colors[i]});
     }
 }
 

@@ -17,8 +17,15 @@ struct Painter {
     void Quad(const Texture* texture, const Rect& area, const Rect& uv, Color color) const;
     /// Turned about its centre, and flattened again.
     void TurnedQuad(const Texture* texture, const Rect& area, const Rect& uv, Color color, Quat rotation) const;
+    /// Plain, blending from one colour at its left edge to another at its right.
+    void Blend(const Rect& area, Color left, Color right) const;
     /// The nearest height that falls on a whole pixel.
     float SnapY(float y) const;
+
+private:
+    /// The colours go round from the bottom left corner, up first.
+    void Add(const Texture* texture, const Rect& area, const Rect& uv, std::array<Color, 4> colors,
+             Quat rotation) const;
 };
 
 /// A component that draws within its object's rectangle.

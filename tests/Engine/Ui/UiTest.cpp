@@ -6,6 +6,8 @@
 #include "Engine/Ui/Ui.h"
 #include "Harness/EngineTest.h"
 
+#include <numbers>
+
 namespace Orvane::Tests {
 namespace {
 
@@ -222,6 +224,37 @@ TEST_F(UiTest, GlyphsAreRasterisedForTheWindowsSize) {
         const Vec2 texels = (drawn.vertices[2].uv - drawn.vertices[0].uv) * Vec2(drawn.batches[0].texture->Size());
         EXPECT_THAT(glm::abs(texels), IsNear(Vec2(drawn.vertices[2].position - drawn.vertices[0].position), 0.01f));
     }
+}
+
+TEST_F(UiTest, AFadingImageFollowsHalfACosineToNothingAndStopsAtItsFill) {
+    LoadCanvas(R"({"name": "Shade", "components": {"RectTransform": {"size": [1000, 100]},
+                                                    "Image": {"color": "#ffffffcc", "fadesRight": true}}})");
+    const auto expectFade = [&](float fillEnd) {
+        const DrawList drawn = Drawn();
+        ASSERT_FALSE(drawn.vertices.empty());
+        const Vec3 left = drawn.vertices.front().position;
+        const float width = 1000.0f;
+        for (std::size_t quad = 0; quad < drawn.vertices.size(); quad += 4) {
+            const auto& [from, to] = std::pair(drawn.vertices[quad], drawn.vertices[quad + 2]);
+            EXPECT_LE(to.position.x - left.x, width * fillEnd + 0.01f);
+            for (int eighth = 0; eighth <= 8; ++eighth) {
+                const float step = static_cast<float>(eighth) / 8.0f;
+                const float share = (glm::mix(from.position.x, to.position.x, step) - left.x) / width;
+                const float wanted = 0.8f * (0.5f + 0.5f * std::cos(std::numbers::pi_v<float> * share));
+                EXPECT_NEAR(glm::mix(from.color.a, to.color.a, step), wanted, 0.5f / 255.0f) << share;
+            }
+        }
+        EXPECT_NEAR((drawn.vertices.back().position.x - left.x) / width, fillEnd, 0.001f);
+        EXPECT_TRUE(std::ranges::all_of(drawn.batches, [](const auto& batch) { return !batch.texture; }));
+    };
+    expectFade(1.0f);
+    Find<Image>().SetFillAmount(0.3f);
+    expectFade(0.3f);
+
+    EXPECT_THAT(ContentErrorOf([&] {
+                    LoadCanvas(R"({"components": {"Image": {"sprite": "images/panel.png", "fadesRight": true}}})");
+                }),
+                HasSubstr("no sprite on an image that fades"));
 }
 
 TEST_F(UiTest, AWorldCanvasReadsLeftToRightAlongItsForwardAxis) {
