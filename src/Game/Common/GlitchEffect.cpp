@@ -58,7 +58,8 @@ Routine GlitchEffect::GlitchProcess() {
         elapsed += Time().Delta();
         co_await NextFrame();
     }
-    StartRoutine(FadeOutEffect());
+    // The run lasts until its fade has ended, so that a stop meanwhile fades on from where it is.
+    co_await FadeOutEffect();
 }
 
 Routine GlitchEffect::FadeOutEffect() {
