@@ -91,17 +91,17 @@ void CharacterMovement::Walk(float deltaTime) {
 
 void CharacterMovement::ApplyGravity(float deltaTime) {
     if (!_isGrounded) {
-        _verticalSpeed += _gravity * deltaTime * 2.0f;
-    } else if (_verticalSpeed < 0.0f) {
-        _verticalSpeed = -1.0f;
+        _velocity.y += _gravity * deltaTime * 2.0f;
+    } else if (_velocity.y < 0.0f) {
+        _velocity.y = -1.0f;
     }
-    _controller->Move(WorldUp * _verticalSpeed * deltaTime);
+    _controller->Move(_velocity * deltaTime);
 }
 
 void CharacterMovement::Jump() {
     if (std::exchange(_jumpRequested, false) && !_isMovementLocked && _isGrounded) {
         _lastGroundedTime = 0.0;
-        _verticalSpeed = std::sqrt(_jumpHeight * -2.0f * _gravity);
+        _velocity.y = std::sqrt(_jumpHeight * -2.0f * _gravity);
     }
 }
 

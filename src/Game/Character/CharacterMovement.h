@@ -54,7 +54,7 @@ private:
 
     Input::IInputService* _inputService = nullptr;
     Engine::Subscriptions _inputEvents;
-    float _verticalSpeed = 0.0f;
+    Engine::Vec3 _velocity{0.0f};  ///< Only its height ever changes.
     double _lastGroundedTime = 0.0;
     float _footstepTimer = 0.0f;
     bool _isGrounded = false;
