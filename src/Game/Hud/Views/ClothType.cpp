@@ -104,11 +104,12 @@ void ClothType::UpdateCloth() const {
 }
 
 void ClothType::FindWornCloth() {
+    // A later match, in the slots and in the tab, replaces an earlier one.
     for (const auto& slot : _clothSwither->ClothTypes()) {
-        const auto worn =
-            std::ranges::find(_clothNamesInNyra, slot.currentCloth.clothName, &ClothState::clothNameInNyra);
-        if (worn != _clothNamesInNyra.end()) {
-            _selected = static_cast<std::size_t>(worn - _clothNamesInNyra.begin());
+        for (std::size_t i = 0; i < _clothNamesInNyra.size(); ++i) {
+            if (_clothNamesInNyra[i].clothNameInNyra == slot.currentCloth.clothName) {
+                _selected = i;
+            }
         }
     }
 }
