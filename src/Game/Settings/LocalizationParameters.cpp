@@ -23,7 +23,7 @@ void LocalizationParameters::Describe(Fields& fields) {
     }
     const auto nextKey = [this] { return fmt::format("{}.{}", _key, _soundReplicaStates.size()); };
     while (_localization->HasAsset(voices, nextKey())) {
-        _soundReplicaStates.push_back({voices, nextKey()});
+        _soundReplicaStates.emplace_back(voices, nextKey());
     }
     if (_soundReplicaStates.empty()) {
         fields.Fail(fmt::format(R"(no voice clip "{}" in the table "{}")", nextKey(), voices));
@@ -44,8 +44,9 @@ void LocalizationParameters::LoadAllSounds() {
     }
     for (const std::string& locale : _localization->Locales()) {
         auto& clips = _sounds[locale];
-        for (const auto& [table, key] : _soundReplicaStates) {
-            clips.push_back(_localization->GetAsset<AudioClip>(table, key, locale));
+        for (const SoundReplicaStates& replica : _soundReplicaStates) {
+            clips.push_back(
+                _localization->GetAsset<AudioClip>(replica.TableNameWithSounds(), replica.KeyForSound(), locale));
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include "Engine/Audio/AudioSource.h"
 
+#include <utility>
+
 namespace Orvane::Engine {
 class Localization;
 }
@@ -9,9 +11,17 @@ class Localization;
 namespace Orvane::Settings {
 
 /// Where the voice clip of one line is found.
-struct SoundReplicaStates {
-    std::string tableNameWithSounds;
-    std::string keyForSound;
+class SoundReplicaStates {
+public:
+    SoundReplicaStates(std::string tableNameWithSounds, std::string keyForSound)
+        : _tableNameWithSounds(std::move(tableNameWithSounds)), _keyForSound(std::move(keyForSound)) {}
+
+    const std::string& TableNameWithSounds() const { return _tableNameWithSounds; }
+    const std::string& KeyForSound() const { return _keyForSound; }
+
+private:
+    std::string _tableNameWithSounds;
+    std::string _keyForSound;
 };
 
 /// A localised text and, if it is spoken, a voice clip for each of its lines.
