@@ -17,6 +17,14 @@ def pulse(phase, start, end, ease=0.1):
     return ramp(start, start + ease, phase) * ramp(end, end - ease, phase)
 
 
+def glances(phase, *looks, move=0.025):
+    """Where her eyes rest. Each look (start, x, y) holds until the next, which it moves to over `move` of the loop;
+    the last look holds on into the loop's start."""
+    now = int(np.searchsorted([start for start, _, _ in looks], phase, side="right")) - 1
+    start = looks[now][0] - (1 if now < 0 else 0)
+    return tuple(lerp(np.array(looks[now - 1][1:]), np.array(looks[now][1:]), ramp(start, start + move, phase)))
+
+
 def idle(phase):
     weight, breath = np.tanh(2.5 * wave(phase, 1, -0.1)), wave(phase, 2)
     return Pose(shift=(0.026 * weight, -0.0005 - 0.004 * weight ** 2, 0.005), hips=(0, 3 * weight, 3.2 * weight),
@@ -25,7 +33,8 @@ def idle(phase):
                 arms=[Arm((0.212 + 0.018 * side * weight, 0.856 + 0.002 * breath, 0.06 + 0.01 * wave(phase, 2, 0.2)),
                           curl=19 + 4 * side * weight) for side in SIDES],
                 feet=[Foot((0.066, 0, 0.02), splay=11), Foot((0.066, 0, -0.005))],
-                skirt_swing=(0.008 * wave(phase, 1, 0.1), 0, 0))
+                skirt_swing=(0.008 * wave(phase, 1, 0.1), 0, 0),
+                eyes=glances(phase, (0.06, 0, 0), (0.22, 2.4, -0.8), (0.36, 0.3, 0), (0.6, -2, 0.5), (0.7, 0, 0)))
 
 
 def stride(phase):
@@ -59,7 +68,8 @@ def cooking(phase):
     return Pose(shift=(0.012 * wave(phase), -0.008, 0.05), hips=(3, 5, 2 * wave(phase)), breath=wave(phase, 2),
                 chest=(9 + ahead, 13 + 1.5 * across, 0), head=(19 - 9 * pulse(phase, 0.55, 0.95), 0, 4 * wave(phase)),
                 arms=[Arm((0.188, 1.035, -0.005), (1, 0, -0.5), 60, -48, 10), stir],
-                feet=[Foot((0.085, 0, 0.02)), Foot((0.085, 0, 0.1))])
+                feet=[Foot((0.085, 0, 0.02)), Foot((0.085, 0, 0.1))],
+                eyes=glances(phase, (0, 0, -1.2), (0.5, 0, 0), (0.64, 1.8, 0.3), (0.8, 0, 0), (0.95, 0, -1.2)))
 
 
 def watching(phase):
@@ -69,7 +79,8 @@ def watching(phase):
     return Pose(shift=(-0.02, -0.004, 0.008 * rock), hips=(1, 4 * wave(phase), -3), breath=wave(phase, 2, 0.2),
                 chest=(2 + rock, 5 * wave(phase, 1, 0.05), 1.5), arms=behind,
                 head=(0, 2 * wave(phase), -5 + 3 * wave(phase, 1, 0.2)),
-                feet=[Foot((0.07, 0, -0.09), 20, 16), Foot((0.06, 0, 0))])
+                feet=[Foot((0.07, 0, -0.09), 20, 16), Foot((0.06, 0, 0))],
+                eyes=glances(phase, (0, 0, -0.5), (0.25, 1.8, -1), (0.45, 0, -0.5), (0.7, -1.6, 0.3), (0.82, 0, -0.5)))
 
 
 def dinner(phase):
@@ -81,7 +92,8 @@ def dinner(phase):
     return Pose(shift=(0, -0.342, 0), hips=(3, 0, 0), chest=(12 - 2 * talk, -3 * talk, 0), breath=breath,
                 head=(1 + 1.5 * talk * wave(phase, 6), 3 * wave(phase), 4 * wave(phase, 1, 0.15)),
                 arms=[resting, gesture], feet=[Foot((0.065, 0, 0.42), splay=2), Foot((0.065, 0, 0.38), splay=2)],
-                skirt_fullness=0.62, seated=True)
+                skirt_fullness=0.62, seated=True,
+                eyes=glances(phase, (0.1, 0, 0), (0.28, -2, -1.2), (0.4, 0, 0), (0.78, 1.5, 0.4), (0.86, 0, 0)))
 
 
 def slow_sway(phase):
@@ -151,7 +163,7 @@ def sample(name):
             turns = tracks.setdefault((joint, "rotation"), [])
             turned = quaternion(rotation)
             turns.append(-turned if turns and turned @ turns[-1] < 0 else turned)
-            if joint == "Hips" or joint.startswith("Skirt"):
+            if joint == "Hips" or joint.startswith("Skirt") or joint.endswith("Eye"):
                 tracks.setdefault((joint, "translation"), []).append(translation)
     tracks["Spoon", "scale"] = np.full((keys + 1, 3), 1 if name == "Cooking" else HIDDEN_SCALE)
     return np.linspace(0, seconds, keys + 1), {target: np.array(values) for target, values in tracks.items()}

@@ -6,9 +6,13 @@ from features import (LOWER_LID, MOUTH_HALF_WIDTH, MOUTH_HEIGHT, SKULL, UPPER_LI
                       to_model)
 from maths import Z, bell, bezier, length, lerp, ramp, unit, vec
 from mesh import Mesh, circle, face_normals, grid_triangles
-from rig import bound_to
+from rig import SIDES, bound_to
 
 LID_STEPS = np.linspace(0, 1, 15)
+# The rings of an eye's dish, from its rim to its middle, and how far each goes with a glance. The iris moves whole,
+# and the white round it gives way.
+EYE_ROWS = np.array([1, 0.85, 0.7, 0.35, 0])
+EYE_FOLLOWS = ramp(1, 0.7, EYE_ROWS)
 # The point of the upper lid that a flick of lashes grows from, and its tip from there with the eye open and shut.
 FLICKS = [(14, (5.2, 3.6), (4.5, -0.2)), (12, (6.4, 3.2), (4.6, -3.4)), (10, (5, 4.4), (3, -3.6))]
 LIP_POINTS = 24
@@ -116,9 +120,10 @@ def skin_normals(chart):
 def eyeball(side):
     """A shallow dish behind the lids. Being set back, the iris seems to follow the viewer."""
     rim = eye_rings(side, 0)[1]
-    drawing = lerp(rim.mean(0), rim, np.array([1, 0.55, 0])[:, None, None])
+    drawing = lerp(rim.mean(0), rim, EYE_ROWS[:, None, None])
     drawing = np.concatenate([drawing, drawing[:, :1]], 1)
-    return on_skin(drawing, np.array([-0.7, -1.7, -1.9])[:, None]), face_paint.eye_uv(drawing, side)
+    depth = np.interp(EYE_ROWS, [0, 0.55, 1], [-1.9, -1.7, -0.7])
+    return on_skin(drawing, depth[:, None]), face_paint.eye_uv(drawing, side)
 
 
 def lashes(side, close):
@@ -180,5 +185,16 @@ def face():
     triangles = np.concatenate(triangles)
     triangles = triangles[length(face_normals(talking, triangles)) > 1e-12]
     morphs = {"MTH O": positions(tall=1), "MTH E": positions(wide=1), "EYE Close": positions(close=1)}
-    return Mesh(rest, np.concatenate(normals), np.concatenate(uvs), np.tile(bound_to("Head"), (len(rest), 1)),
-                triangles, face_paint.texture(), {name: moved - rest for name, moved in morphs.items()})
+    return Mesh(rest, np.concatenate(normals), np.concatenate(uvs), joint_weights(len(skin), parts, len(rest)), triangles,
+                face_paint.texture(), {name: moved - rest for name, moved in morphs.items()})
+
+
+def joint_weights(skin_count, parts, count):
+    """All on the head but for the eyes' dishes, the first two parts."""
+    joints = np.tile(bound_to("Head"), (count, 1))
+    first = skin_count
+    for (points, _), side in zip(parts, SIDES):
+        follows = np.repeat(EYE_FOLLOWS, points.shape[1])[:, None]
+        joints[first:first + len(follows)] = lerp(bound_to("Head"), bound_to(SIDES[side] + "Eye"), follows)
+        first += len(follows)
+    return joints

@@ -3,6 +3,7 @@ from dataclasses import dataclass, field
 
 import numpy as np
 
+from features import HEAD_SCALE
 from maths import X, Y, Z, euler, frame, length, lerp, ramp, turn, unit, vec
 from rig import ANKLE_HEIGHT, JOINTS, PARENT, REST, SIDES, SKIRT_PANELS, SKIRT_RINGS, arm_axes, skirt_point
 
@@ -38,6 +39,7 @@ class Pose:
     chest: tuple = (0, 0, 0)
     head: tuple = (0, 0, 0)
     hair: tuple = (0, 0, 0)  # Against the head.
+    eyes: tuple = (0, 0)  # Where the irises have gone, in millimetres of her face: towards her left, and up.
     breath: float = 0
     arms: list = field(default_factory=lambda: [Arm(), Arm()])
     feet: list = field(default_factory=lambda: [Foot(), Foot()])
@@ -63,6 +65,9 @@ class Skeleton:
         self._set("Neck", euler(*np.add(pose.chest, pose.head) / 2))
         self._set("Head", euler(*pose.head))
         self._set("HairTips", euler(*pose.head) @ euler(*pose.hair))
+        glance = self._rotation["Head"] @ vec(*pose.eyes, 0) * HEAD_SCALE / 1000
+        for name in SIDES.values():
+            self._set(name + "Eye", self._rotation["Head"], self._carried("Head", REST[name + "Eye"]) + glance)
         for side, arm, foot in zip(SIDES, pose.arms, pose.feet):
             self._arm(side, arm, pose.breath)
             self._leg(side, foot)

@@ -1,6 +1,7 @@
 """The skeleton. No joint is rotated at rest, so every joint's axes are the model's."""
 import numpy as np
 
+from features import IRIS_CENTRE, on_skin, to_model
 from maths import X, Z, lerp, ramp, unit, vec
 
 SIDES = {1: "Left", -1: "Right"}
@@ -31,6 +32,8 @@ def _joints():
     yield "Neck", "Chest", vec(0, 1.40, -0.015)
     yield "Head", "Neck", vec(0, 1.49, -0.008)
     yield "HairTips", "Head", vec(0, 1.62, 0)
+    for side, name in SIDES.items():
+        yield name + "Eye", "Head", to_model(on_skin(IRIS_CENTRE * (side, 1)))
     for side, name in SIDES.items():
         along, palm = arm_axes(side)
         shoulder = vec(side * 0.136, 1.33, -0.01)
