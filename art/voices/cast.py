@@ -7,6 +7,7 @@ from pathlib import Path
 import audio
 
 CHANGE_GENDER_SCRIPT = Path(__file__).resolve().with_name("change_gender.praat")
+WIDEN_TUNE_SCRIPT = Path(__file__).resolve().with_name("widen_tune.praat")
 
 
 @dataclass(frozen=True)
@@ -21,11 +22,23 @@ class GenderChange:
 
 
 @dataclass(frozen=True)
+class WiderTune:
+    """Spreads the pitch round its median: `factor` semitones for each one the synthesiser gave."""
+    factor: float
+    lowest_pitch: float
+    highest_pitch: float
+
+    def apply(self, source, target):
+        settings = map(str, (self.factor, self.lowest_pitch, self.highest_pitch))
+        subprocess.run(["praat_nogui", "--run", WIDEN_TUNE_SCRIPT, source, target, *settings], check=True)
+
+
+@dataclass(frozen=True)
 class Voice:
     synthesiser: str
     name: str
     effects: str
-    gender_change: GenderChange | None = None
+    reshaping: GenderChange | WiderTune | None = None
 
     def command(self, text, wave):
         if self.synthesiser == "flite":
@@ -37,14 +50,15 @@ class Voice:
             text, wave = Path(folder, "speech.txt"), Path(folder, "speech.wav")
             text.write_text(speech, encoding="utf-8")
             subprocess.run(self.command(text, wave), check=True)
-            if self.gender_change:
-                self.gender_change.apply(wave, wave)
+            if self.reshaping:
+                self.reshaping.apply(wave, wave)
             return audio.trim(audio.read(wave, "gain", "-6", *self.effects.split()))
 
 
-# Festival's only Russian voice is male, so the Russian Nyra is made from it.
+# Festival's only Russian voice is male, so the Russian Nyra is made from it. Her English voice reads nearly on one
+# note, its tenth and ninetieth centiles of pitch 4 semitones apart; widened, they are about 7, as in Russian.
 CAST = {
-    ("NYRA", "en"): Voice("festival", "cmu_us_slt_arctic_hts", "highpass 90 treble 2 3500"),
+    ("NYRA", "en"): Voice("festival", "cmu_us_slt_arctic_hts", "highpass 90 treble 2 3500", WiderTune(1.8, 100, 400)),
     ("PLAYER", "en"): Voice("flite", "rms", "highpass 60 treble 2 3500"),
     ("NYRA", "ru"): Voice("festival", "msu_ru_nsh_clunits", "highpass 130", GenderChange(1.18, 195, 0.85)),
     ("PLAYER", "ru"): Voice("festival", "msu_ru_nsh_clunits", "highpass 60"),
