@@ -1,36 +1,38 @@
 """Which synthesiser speaks for whom, and how its sound is shaped."""
 import subprocess
 import tempfile
-from dataclasses import dataclass
+from dataclasses import astuple, dataclass
 from pathlib import Path
 
 import audio
 
-CHANGE_GENDER_SCRIPT = Path(__file__).resolve().with_name("change_gender.praat")
-WIDEN_TUNE_SCRIPT = Path(__file__).resolve().with_name("widen_tune.praat")
+HERE = Path(__file__).resolve().parent
+
+
+class PraatStep:
+    """Runs `script` on the sound with the step's fields, in order, after the paths of the source and the target."""
+    script: Path
+
+    def apply(self, source, target):
+        settings = map(str, astuple(self))
+        subprocess.run(["praat_nogui", "--run", self.script, source, target, *settings], check=True)
 
 
 @dataclass(frozen=True)
-class GenderChange:
+class GenderChange(PraatStep):
+    script = HERE / "change_gender.praat"
     formant_ratio: float
     median_pitch: float
     pitch_range: float
 
-    def apply(self, source, target):
-        settings = map(str, (self.formant_ratio, self.median_pitch, self.pitch_range))
-        subprocess.run(["praat_nogui", "--run", CHANGE_GENDER_SCRIPT, source, target, *settings], check=True)
-
 
 @dataclass(frozen=True)
-class WiderTune:
+class WiderTune(PraatStep):
     """Spreads the pitch round its median: `factor` semitones for each one the synthesiser gave."""
+    script = HERE / "widen_tune.praat"
     factor: float
     lowest_pitch: float
     highest_pitch: float
-
-    def apply(self, source, target):
-        settings = map(str, (self.factor, self.lowest_pitch, self.highest_pitch))
-        subprocess.run(["praat_nogui", "--run", WIDEN_TUNE_SCRIPT, source, target, *settings], check=True)
 
 
 @dataclass(frozen=True)
