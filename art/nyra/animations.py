@@ -25,6 +25,12 @@ def glances(phase, *looks, move=0.025):
     return tuple(lerp(np.array(looks[now - 1][1:]), np.array(looks[now][1:]), ramp(start, start + move, phase)))
 
 
+def steady(head):
+    """Eyes that turn against the head, so that her gaze stays where it was: the eye's radius, 11 mm, for each radian."""
+    pitch, yaw, _ = head
+    return -0.19 * yaw, 0.19 * pitch
+
+
 def idle(phase):
     weight, breath = np.tanh(2.5 * wave(phase, 1, -0.1)), wave(phase, 2)
     return Pose(shift=(0.026 * weight, -0.0005 - 0.004 * weight ** 2, 0.005), hips=(0, 3 * weight, 3.2 * weight),
@@ -101,8 +107,9 @@ def slow_sway(phase):
     sway, late = wave(phase, 2, -0.25), wave(phase, 2, -0.15)
     arms = [Arm((0.41 + 0.07 * side * late, 1.13 + 0.17 * side * late, 0.17 - 0.05 * side * late), (0.2, -0.6, -1),
                 40, -26 * side * wave(phase, 2, 0.1), 14) for side in SIDES]
+    head = (0, 8 * late, -7 * wave(phase, 2, -0.08))
     return Pose(shift=(0.075 * sway, -0.032 + 0.014 * wave(phase, 4, -0.25), 0), hips=(0, 14 * late, 5 * sway),
-                chest=(0, 20 * late, -5 * late), head=(0, 8 * late, -7 * wave(phase, 2, -0.08)), arms=arms,
+                chest=(0, 20 * late, -5 * late), head=head, eyes=steady(head), arms=arms,
                 hair=(0, 0, 4 * wave(phase, 2)), skirt_swing=(0.05 * wave(phase, 2, -0.05), 0, 0), skirt_fullness=1.06,
                 feet=[Foot((0.13, 0, 0), 26 * ramp(0, 1, -side * sway), 14) for side in SIDES])
 
@@ -117,10 +124,11 @@ def step_and_clap(phase):
         return Foot((side * (lerp(-0.1, 0.1, outwards) + side * 0.075), 0.035 * lift, 0), 16 * lift)
 
     apart, side_to_side = abs(np.sin(np.pi * beat / 2)), wave(phase, 1, 0.17)
+    head = (3 * wave(phase, 4, -0.15), 4 * side_to_side, -8 * side_to_side)
     clap = Arm((0.024 + 0.24 * apart, 1.27 - 0.1 * apart, 0.27 - 0.03 * apart), (0.7, -1, -0.2), 0, -28, 3 + 14 * apart)
     return Pose(shift=(0.1 * side_to_side, -0.036 - 0.016 * wave(phase, 4, -0.25), 0),
                 hips=(0, 8 * side_to_side, 5 * side_to_side), chest=(3, 16 * side_to_side, -6 * side_to_side),
-                head=(3 * wave(phase, 4, -0.15), 4 * side_to_side, -8 * side_to_side), arms=[clap, clap],
+                head=head, eyes=steady(head), arms=[clap, clap],
                 hair=(3 * wave(phase, 4), 0, 4 * wave(phase, 1, 0.35)), feet=[foot(1, 1, 4), foot(-1, 2, 3)],
                 skirt_swing=(0.05 * wave(phase, 1, 0.35), 0, 0))
 
@@ -128,6 +136,7 @@ def step_and_clap(phase):
 def jump_and_reach(phase):
     """Eight beats: she bounces and kicks, throwing each hand up in turn."""
     lead, bounce = wave(phase, 4, -0.25), wave(phase, 8, -0.25)
+    head = (3 * wave(phase, 8, -0.15) - 3, 8 * wave(phase), 4 * lead)
     arms, feet = [], []
     for side in SIDES:
         up, kick = ramp(-1, 1, side * lead), ramp(0, 1, -side * lead)
@@ -137,7 +146,7 @@ def jump_and_reach(phase):
         feet.append(Foot((0.095, 0.03 * kick, 0.15 * kick), -14 * kick))
     return Pose(shift=(0.04 * lead, -0.034 - 0.024 * bounce, 0), hips=(0, 16 * wave(phase), 6 * lead),
                 chest=(1 + 2 * bounce, 18 * wave(phase), 5 * lead), hair=(5 * wave(phase, 8), 0, 5 * wave(phase, 4)),
-                head=(3 * wave(phase, 8, -0.15) - 3, 8 * wave(phase), 4 * lead), arms=arms, feet=feet,
+                head=head, eyes=steady(head), arms=arms, feet=feet,
                 skirt_swing=(0.035 * wave(phase, 4), 0, 0), skirt_fullness=1.08)
 
 
