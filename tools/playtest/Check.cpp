@@ -4,6 +4,7 @@
 #include "Engine/Core/Utf8.h"
 #include "Engine/Host/Application.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Navigation/Navigation.h"
 #include "Game/Common/Text/TextMarkup.h"
 #include "Game/Game.h"
 #include "Game/Nyra/NyraPoints.h"
@@ -117,6 +118,8 @@ private:
     void CheckScene(const std::string& name) {
         _world.LoadScene(name);
         _world.AdvanceSceneLoad();
+        // It is built on another thread, which keeps what goes wrong until it is asked for.
+        _application.Service<Navigation>().Mesh();
         if (!_world.Scope().Has<Quests::BaseQuestService>()) {
             return;
         }

@@ -7,7 +7,10 @@
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 #include <recastnavigation/Recast.h>
+#include <recastnavigation/RecastAlloc.h>
+#include <sys/mman.h>
 
+#include <cstdlib>
 #include <numeric>
 
 namespace Orvane::Engine {
@@ -21,6 +24,42 @@ constexpr float SteepestSlope = 45.0f;
 constexpr int MaxPathLength = 128;
 constexpr unsigned short Reachable = 1;
 
+/// Recast's large blocks are mapped from the system and handed straight back. The mesh is built beside the loading of
+/// a scene, and in the shared heap those blocks would leave holes that the loading's own blocks grow round.
+struct alignas(std::max_align_t) Block {
+    std::size_t size = 0;
+    bool isMapped = false;
+};
+
+constexpr std::size_t SmallestMapped = std::size_t{16} * 1024;
+
+void* Allocate(std::size_t size, rcAllocHint /*hint*/) {
+    const Block block{sizeof(Block) + size, sizeof(Block) + size >= SmallestMapped};
+    void* memory = nullptr;
+    if (block.isMapped) {
+        memory = mmap(nullptr, block.size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) {
+            return nullptr;
+        }
+    } else if (memory = std::malloc(block.size); memory == nullptr) {
+        return nullptr;
+    }
+    // NOLINTNEXTLINE(clang-analyzer-unix.Malloc): Free finds the block again just before what it is given.
+    return new (memory) Block(block) + 1;
+}
+
+void Free(void* memory) {
+    if (memory == nullptr) {
+        return;
+    }
+    Block* block = static_cast<Block*>(memory) - 1;
+    if (block->isMapped) {
+        munmap(block, block->size);
+    } else {
+        std::free(block);
+    }
+}
+
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -28,20 +67,6 @@ void Require(bool succeeded) {
     if (!succeeded) {
         throw ContentError("no navigation mesh can be built from the colliders here");
     }
-}
-
-std::vector<Vec3> CollectTriangles(const World& world) {
-    std::vector<Vec3> corners;
-    const auto add = [&](const std::vector<Vec3>& more) { corners.insert(corners.end(), more.begin(), more.end()); };
-    for (const auto& collider : world.FindAll<Collider>()) {
-        if (collider->IsEnabled() && !collider->IsTrigger() && collider->Object().GetLayer() == Layer::Default) {
-            add(collider->Triangles());
-        }
-    }
-    for (const auto& obstacle : world.FindAll<NavigationObstacle>()) {
-        add(BoxTriangles(obstacle->Box(), obstacle->Object().ToWorld()));
-    }
-    return corners;
 }
 
 Owned<rcCompactHeightfield> FindWalkableCells(rcContext& context, const std::vector<Vec3>& corners, float radius) {
@@ -144,8 +169,24 @@ struct NavMesh::Detour {
     dtQueryFilter filter;
 };
 
-NavMesh::NavMesh(const World& world, Vec3 seed, float radius) : _detour(std::make_unique<Detour>()) {
-    const auto tile = BuildTile(CollectTriangles(world), radius);
+std::vector<Vec3> NavMesh::Triangles(const World& world) {
+    std::vector<Vec3> corners;
+    const auto add = [&](const std::vector<Vec3>& more) { corners.insert(corners.end(), more.begin(), more.end()); };
+    for (const auto& collider : world.FindAll<Collider>()) {
+        if (collider->IsEnabled() && !collider->IsTrigger() && collider->Object().GetLayer() == Layer::Default) {
+            add(collider->Triangles());
+        }
+    }
+    for (const auto& obstacle : world.FindAll<NavigationObstacle>()) {
+        add(BoxTriangles(obstacle->Box(), obstacle->Object().ToWorld()));
+    }
+    return corners;
+}
+NavMesh::NavMesh(const World& world, Vec3 seed, float radius) : NavMesh(Triangles(world), seed, radius) {}
+
+NavMesh::NavMesh(const std::vector<Vec3>& triangles, Vec3 seed, float radius) : _detour(std::make_unique<Detour>()) {
+    [[maybe_unused]] static const bool isAllocatorSet = (rcAllocSetCustom(&Allocate, &Free), true);
+    const auto tile = BuildTile(triangles, radius);
     Require(dtStatusSucceed(_detour->mesh.init(tile.data(), static_cast<int>(tile.size()), DT_TILE_FREE_DATA)));
     Require(dtStatusSucceed(_detour->query.init(&_detour->mesh, 2048)));
     const Detour::Spot start = _detour->Find(seed);

@@ -7,10 +7,15 @@ namespace Orvane::Engine {
 /// Where someone of a given girth can walk.
 class NavMesh {
 public:
-    /// Built from the solid, enabled colliders of the Default layer and the navigation obstacles. Only the floor that
-    /// can be reached from `seed` is kept, which leaves out table tops and the insides of furniture.
-    /// Throws ContentError when there is no floor near the seed.
+    /// The corners, three to a triangle, of the solid, enabled colliders of the Default layer and of the navigation
+    /// obstacles: what a mesh of the world is built from.
+    static std::vector<Vec3> Triangles(const World& world);
+
+    /// Only the floor that can be reached from `seed` is kept, which leaves out table tops and the insides of
+    /// furniture. Throws ContentError when there is no floor near the seed.
     NavMesh(const World& world, Vec3 seed, float radius);
+    /// As above, from the world's triangles; safe on any thread.
+    NavMesh(const std::vector<Vec3>& triangles, Vec3 seed, float radius);
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
     ~NavMesh();

@@ -14,10 +14,10 @@ void NavigationAgent::Describe(Fields& fields) {
     fields.Optional("stoppingDistance", _stoppingDistance, 0.01f);
 }
 
-void NavigationAgent::OnEnable() { Service<Navigation>().agents.push_back(this); }
+void NavigationAgent::OnEnable() { Service<Navigation>().Add(*this); }
 
 void NavigationAgent::OnDisable() {
-    std::erase(Service<Navigation>().agents, this);
+    Service<Navigation>().Remove(*this);
     // An agent that is only hidden with its object walks on when it is shown again.
     if (!IsEnabled()) {
         ResetPath();

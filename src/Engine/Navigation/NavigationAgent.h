@@ -27,7 +27,7 @@ public:
     float StoppingDistance() const { return _stoppingDistance; }
 
 private:
-    friend struct Navigation;
+    friend class Navigation;
 
     void Walk(const NavMesh& mesh, float deltaTime);
     void FollowPath(float deltaTime);

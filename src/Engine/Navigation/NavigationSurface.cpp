@@ -6,10 +6,8 @@ namespace Orvane::Engine {
 
 void NavigationSurface::Describe(Fields& fields) { fields.Optional("agentRadius", _agentRadius, 0.0f); }
 
-void NavigationSurface::Awake() {
-    Service<Navigation>().mesh = std::make_unique<NavMesh>(GetWorld(), Object().Position(), _agentRadius);
-}
+void NavigationSurface::Awake() { Service<Navigation>().Build(GetWorld(), Object().Position(), _agentRadius); }
 
-void NavigationSurface::OnDestroy() { Service<Navigation>().mesh.reset(); }
+void NavigationSurface::OnDestroy() { Service<Navigation>().Clear(); }
 
 }  // namespace Orvane::Engine

@@ -1,4 +1,4 @@
-#include "Engine/Navigation/NavigationAgent.h"
+#include "Engine/Navigation/Navigation.h"
 #include "Engine/Physics/Physics.h"
 #include "Harness/Blocks.h"
 #include "Harness/EngineTest.h"
@@ -44,6 +44,25 @@ TEST_F(NavigationTest, StandsWhileStoppedAndFindsItsWayAnewWhenItIsMoved) {
     agent->Object().SetPosition({0, 0, 3});
     RunFrames();
     EXPECT_GT(agent->RemainingDistance(), 8.0f);
+}
+
+TEST_F(NavigationTest, WaitsInTheFrameInWhichTheMeshIsBuiltAndFindsItsWayInTheNext) {
+    // A new scene builds its mesh afresh.
+    LoadObjects(WalledYard() + R"({"name": "Walker", "components": {"NavigationSurface": {}, "NavigationAgent": {}}})");
+    agent = Find<NavigationAgent>();
+    agent->SetDestination({0, 0, -3});
+
+    RunFrames();
+    EXPECT_TRUE(agent->IsPathPending());
+    RunFrames();
+    EXPECT_FALSE(agent->IsPathPending());
+    EXPECT_NEAR(agent->RemainingDistance(), 3.0f, 0.01f);
+}
+
+TEST_F(NavigationTest, AMeshThatCannotBeBuiltFailsTheFrameThatWaitsForIt) {
+    LoadObjects(R"({"name": "Walker", "components": {"NavigationSurface": {}, "NavigationAgent": {}}})");
+    RunFrames();
+    EXPECT_THROW(RunFrames(), ContentError);
 }
 
 }  // namespace
