@@ -14,7 +14,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The path is found later in the frame. It ends as near to the destination as can be reached.
+    /// The path is found later in the frame, or in the next one while the mesh is being built. It ends as near to the
+    /// destination as can be reached.
     void SetDestination(Vec3 destination);
     void ResetPath();
     bool IsPathPending() const { return _isPathPending; }
