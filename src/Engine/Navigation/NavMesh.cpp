@@ -11,6 +11,7 @@
 #include <sys/mman.h>
 
 #include <cstdlib>
+#include <new>
 #include <numeric>
 
 namespace Orvane::Engine {
@@ -182,6 +183,7 @@ std::vector<Vec3> NavMesh::Triangles(const World& world) {
     }
     return corners;
 }
+
 NavMesh::NavMesh(const World& world, Vec3 seed, float radius) : NavMesh(Triangles(world), seed, radius) {}
 
 NavMesh::NavMesh(const std::vector<Vec3>& triangles, Vec3 seed, float radius) : _detour(std::make_unique<Detour>()) {
