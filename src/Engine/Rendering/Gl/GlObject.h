@@ -34,6 +34,9 @@ inline bool IsSoftwareDriver() {
     return driver.starts_with("llvmpipe") || driver.starts_with("softpipe");
 }
 
+/// What every context that the renderer draws in keeps from its start. The driver's shaders depend on it.
+inline void SetFixedState() { glDisable(GL_DITHER); }
+
 inline void SetCapability(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
 
 /// GL takes an offset into a buffer in the place of a pointer.

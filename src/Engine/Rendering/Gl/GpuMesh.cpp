@@ -108,6 +108,22 @@ GpuMesh::GpuMesh(const std::shared_ptr<const Mesh>& mesh, bool isPosed) : _sourc
                  GL_STATIC_DRAW);
 }
 
+GpuMesh::Layout GpuMesh::LayoutOf(const Mesh& mesh) {
+    return {!mesh.normals.empty(), !mesh.uvs.empty(), !mesh.lightmapUvs.empty(), !mesh.colors.empty()};
+}
+
+std::shared_ptr<const Mesh> GpuMesh::StandIn(const Layout& layout) {
+    constexpr std::size_t Corners = 3;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {Vec3(-1.0f, -1.0f, 0.0f), Vec3(1.0f, -1.0f, 0.0f), Vec3(0.0f, 1.0f, 0.0f)};
+    mesh->normals.resize(layout.normals ? Corners : 0, Vec3(0.0f, 0.0f, 1.0f));
+    mesh->uvs.resize(layout.uvs ? Corners : 0);
+    mesh->lightmapUvs.resize(layout.lightmapUvs ? Corners : 0);
+    mesh->colors.resize(layout.colors ? Corners : 0, Vec4(1.0f));
+    mesh->subMeshes = {{0, 1, 2}};
+    return mesh;
+}
+
 void GpuMesh::Repose(const std::vector<Vec3>& positions, const std::vector<Vec3>& normals) {
     for (const auto& [buffer, values] : {std::pair(_positions, &positions), std::pair(_normals, &normals)}) {
         if (buffer != 0) {

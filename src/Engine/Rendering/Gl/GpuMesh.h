@@ -10,6 +10,16 @@ namespace Orvane::Engine {
 /// A mesh's buffers, with its attributes where the surface shader expects them.
 class GpuMesh {
 public:
+    /// Which attributes there are: all that the driver's vertex shaders depend on, since each has a buffer of its own.
+    struct Layout {
+        bool normals = false;
+        bool uvs = false;
+        bool lightmapUvs = false;
+        bool colors = false;
+
+        auto operator<=>(const Layout&) const = default;
+    };
+
     struct Piece {
         std::size_t firstIndex = 0;
         int indexCount = 0;
@@ -25,6 +35,10 @@ public:
     /// Joints and blend shapes are left out: a skinned mesh is posed before it is drawn, and its vertices and
     /// normals come anew from Repose.
     explicit GpuMesh(const std::shared_ptr<const Mesh>& mesh, bool isPosed = false);
+
+    static Layout LayoutOf(const Mesh& mesh);
+    /// A triangle with those attributes.
+    static std::shared_ptr<const Mesh> StandIn(const Layout& layout);
 
     bool IsOrphaned() const { return _source.expired(); }
     bool IsOf(const std::shared_ptr<const Mesh>& mesh) const { return _source.lock() == mesh; }

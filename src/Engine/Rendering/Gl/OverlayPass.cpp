@@ -68,7 +68,10 @@ void OverlayPass::Draw(const DrawList& list, const Mat4& toClip) {
     Begin(corners);
     const auto cornersOf = [](std::size_t vertices) { return static_cast<int>(vertices / 4 * QuadCorners.size()); };
     for (const DrawList::Batch& batch : list.batches) {
-        Use(batch.texture, toClip);
+        if (batch.texture) {
+            _textures.Bind(0, *batch.texture, TextureCache::Use::Overlay);
+        }
+        Use(batch.texture != nullptr, toClip);
         glDrawArrays(GL_TRIANGLES, cornersOf(batch.firstVertex), cornersOf(batch.vertexCount));
         _stats.triangles += cornersOf(batch.vertexCount) / 3;
         ++_stats.drawCalls;
@@ -83,7 +86,7 @@ void OverlayPass::Draw(const Gizmos& gizmos, const Mat4& toClip) {
     }
     if (!ends.empty()) {
         Begin(ends);
-        Use(nullptr, toClip);
+        Use(false, toClip);
         glDrawArrays(GL_LINES, 0, static_cast<int>(ends.size()));
         ++_stats.drawCalls;
     }
@@ -98,11 +101,27 @@ void OverlayPass::Begin(std::span<const DrawList::Vertex> vertices) {
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STREAM_DRAW);
 }
 
-void OverlayPass::Use(const Texture* texture, const Mat4& toClip) {
-    if (texture) {
-        _textures.Bind(0, *texture, TextureCache::Use::Overlay);
+std::set<std::optional<TextureCache::Shape>> OverlayPass::Shapes(const DrawList& list) {
+    std::set<std::optional<TextureCache::Shape>> shapes;
+    for (const DrawList::Batch& batch : list.batches) {
+        shapes.insert(batch.texture ? std::optional(TextureCache::ShapeOf(*batch.texture, TextureCache::Use::Overlay))
+                                    : std::nullopt);
     }
-    Program& program = texture ? _textured : _plain;
+    return shapes;
+}
+
+void OverlayPass::Rehearse(const std::optional<TextureCache::Shape>& texture) {
+    const std::array<DrawList::Vertex, QuadCorners.size()> corners{};
+    Begin(corners);
+    if (texture) {
+        _textures.BindStandIn(0, *texture);
+    }
+    Use(texture.has_value(), Mat4(1.0f));
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<int>(corners.size()));
+}
+
+void OverlayPass::Use(bool isTextured, const Mat4& toClip) {
+    Program& program = isTextured ? _textured : _plain;
     program.Use();
     program.Set("toClip", toClip);
 }

@@ -83,9 +83,7 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera, Int2 size) {
 
     std::optional<Rect> outlined;
     int unsent = 0;
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glEnable(GL_SCISSOR_TEST);
+    Begin();
     for (const Item& item : items) {
         Scissor(item.onScreen, size);
         Draw(item, view);
@@ -100,9 +98,7 @@ std::optional<Rect> ScenePass::Draw(const Camera& camera, Int2 size) {
             outlined->Encapsulate(item.onScreen.max);
         }
     }
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
+    End();
     return outlined;
 }
 
@@ -112,6 +108,31 @@ int ScenePass::CountTriangles(const Camera& camera) {
         triangles += item.piece->indexCount / 3;
     }
     return triangles;
+}
+
+std::set<ScenePass::Recipe> ScenePass::Recipes(const Camera& camera) {
+    const View view(camera);
+    std::set<Recipe> recipes;
+    for (const Item& item : Collect(view)) {
+        recipes.insert(RecipeOf(item, view.world, item.material->isLit && !LightsOn(item.bounds, view.world).empty()));
+    }
+    return recipes;
+}
+
+void ScenePass::Rehearse(const Recipe& recipe) {
+    Begin();
+    _shaders.Use(recipe.features);
+    ApplyState(recipe);
+    for (const auto& [unit, shape] : {std::pair(SurfaceShaders::AlbedoUnit, recipe.albedo),
+                                      std::pair(SurfaceShaders::EmissionUnit, recipe.emission),
+                                      std::pair(SurfaceShaders::LightmapUnit, recipe.lightmap)}) {
+        if (shape) {
+            _textures.BindStandIn(unit, *shape);
+        }
+    }
+    const GpuMesh mesh(GpuMesh::StandIn(recipe.layout), recipe.features.vertexLights);
+    mesh.Draw(mesh.Parts().front());
+    End();
 }
 
 void ScenePass::PrepareTextures(const World& world, const std::function<bool()>& meanwhile) {
@@ -190,24 +211,55 @@ void ScenePass::Collect(const MeshRenderer& renderer, const View& view, std::vec
     }
 }
 
-void ScenePass::Draw(const Item& item, const View& view) {
-    const auto& settings = view.world.Service<RenderSettings>();
+ScenePass::Recipe ScenePass::RecipeOf(const Item& item, const World& world, bool isLitInRealTime) {
     const Material& material = *item.material;
     const Mesh& mesh = *item.renderer->GetMesh();
-    const auto lights = material.isLit ? LightsOn(item.bounds, view.world) : std::vector<const Light*>();
     const bool hasLightmap = item.renderer->Lightmap() && !mesh.lightmapUvs.empty() && !item.skin;
     const SurfaceFeatures features{.texture = material.texture != nullptr,
                                    .emissionTexture = material.isLit && material.emissionTexture,
                                    .vertexColors = !mesh.colors.empty(),
                                    .lightmap = material.isLit && hasLightmap,
                                    .probes = material.isLit && !hasLightmap,
-                                   .lights = !lights.empty(),
-                                   .fog = settings.fog && material.isFogged,
+                                   .lights = isLitInRealTime,
+                                   .fog = world.Service<RenderSettings>().fog && material.isFogged,
                                    .cutout = material.blending == Material::Blending::Cutout,
                                    .transparent = material.IsTransparent(),
                                    .vertexLights = item.skin != nullptr};
+    const auto shape = [](const Texture* texture, TextureCache::Use use) {
+        return texture ? std::optional(TextureCache::ShapeOf(*texture, use)) : std::nullopt;
+    };
+    return {
+        .features = features,
+        .blending = material.blending,
+        .isDoubleSided = material.isDoubleSided,
+        .isOutlined = item.isOutlined,
+        .layout = GpuMesh::LayoutOf(mesh),
+        .albedo = shape(material.texture.get(), TextureUse(material)),
+        .emission = shape(features.emissionTexture ? material.emissionTexture.get() : nullptr, TextureUse(material)),
+        .lightmap = shape(features.lightmap ? item.renderer->Lightmap() : nullptr, TextureCache::Use::Lightmap)};
+}
+
+void ScenePass::Begin() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void ScenePass::End() {
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void ScenePass::Draw(const Item& item, const View& view) {
+    const auto& settings = view.world.Service<RenderSettings>();
+    const Material& material = *item.material;
+    const auto lights = material.isLit ? LightsOn(item.bounds, view.world) : std::vector<const Light*>();
+    const Recipe recipe = RecipeOf(item, view.world, !lights.empty());
+    const SurfaceFeatures& features = recipe.features;
 
     Program& program = _shaders.Use(features);
+    ApplyState(recipe);
     program.Set("viewProjection", view.viewProjection);
     program.Set("eye", view.eye);
     ApplyPose(item, program);
@@ -245,14 +297,15 @@ void ScenePass::ApplyPose(const Item& item, Program& program) {
     }
 }
 
-void ScenePass::ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program) {
-    SetCapability(GL_CULL_FACE, !material.isDoubleSided);
-    SetCapability(GL_BLEND, material.IsTransparent());
-    glDepthMask(material.IsTransparent() ? GL_FALSE : GL_TRUE);
-    glBlendFuncSeparate(GL_SRC_ALPHA,
-                        material.blending == Material::Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
-                        isOutlined ? GL_ONE : GL_ZERO, GL_ONE);
+void ScenePass::ApplyState(const Recipe& recipe) {
+    SetCapability(GL_CULL_FACE, !recipe.isDoubleSided);
+    SetCapability(GL_BLEND, recipe.features.transparent);
+    glDepthMask(recipe.features.transparent ? GL_FALSE : GL_TRUE);
+    glBlendFuncSeparate(GL_SRC_ALPHA, recipe.blending == Material::Blending::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA,
+                        recipe.isOutlined ? GL_ONE : GL_ZERO, GL_ONE);
+}
 
+void ScenePass::ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program) {
     program.Set("tint", material.color);
     program.Set("emission", material.emission);
     program.Set("alphaCutoff", material.alphaCutoff);

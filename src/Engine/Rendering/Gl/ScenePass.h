@@ -8,11 +8,27 @@
 #include "Engine/Rendering/RoomMap.h"
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
 
+#include <set>
+
 namespace Orvane::Engine {
 
 /// Culls, sorts and draws the meshes. It leaves alpha at 1 where an outlined mesh shows, and at 0 elsewhere.
 class ScenePass {
 public:
+    /// What decides which shaders the driver compiles for a draw. Draws of one recipe share them.
+    struct Recipe {
+        SurfaceFeatures features;
+        Material::Blending blending = Material::Blending::Opaque;
+        bool isDoubleSided = false;
+        bool isOutlined = false;
+        GpuMesh::Layout layout;
+        std::optional<TextureCache::Shape> albedo;
+        std::optional<TextureCache::Shape> emission;
+        std::optional<TextureCache::Shape> lightmap;
+
+        auto operator<=>(const Recipe&) const = default;
+    };
+
     ScenePass(TextureCache& textures, FrameStats& stats) : _textures(textures), _stats(stats) {}
 
     /// Uploads the world's textures that are not there yet, those out of sight too, so that walking into a room does
@@ -24,6 +40,11 @@ public:
     std::optional<Rect> Draw(const Camera& camera, Int2 size);
     /// Those that Draw would send.
     int CountTriangles(const Camera& camera);
+    /// Those of the draws that Draw would send.
+    std::set<Recipe> Recipes(const Camera& camera);
+    /// Draws a triangle into the bound framebuffer as a mesh of that recipe would be drawn, so that the driver
+    /// compiles the same shaders.
+    void Rehearse(const Recipe& recipe);
 
 private:
     struct Item {
@@ -50,7 +71,11 @@ private:
 
     std::vector<Item> Collect(const View& view);
     void Collect(const MeshRenderer& renderer, const View& view, std::vector<Item>& items);
+    static Recipe RecipeOf(const Item& item, const World& world, bool isLitInRealTime);
+    static void Begin();
+    static void End();
     void Draw(const Item& item, const View& view);
+    static void ApplyState(const Recipe& recipe);
     void ApplyMaterial(const Material& material, bool isOutlined, double now, Program& program);
     void ApplyBakedLight(const Item& item, const View& view, const SurfaceFeatures& features, Program& program);
     void ApplyPose(const Item& item, Program& program);

@@ -3,6 +3,7 @@
 #include "Engine/Rendering/Gl/RenderTargets.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <future>
 
@@ -158,6 +159,20 @@ void TextureCache::Bind(int unit, const Texture& texture, Use use, const Levels*
     if (!copy->isUploaded) {
         Upload(texture, *copy, levels ? *levels : MakeLevels(texture, use));
     }
+}
+
+TextureCache::Shape TextureCache::ShapeOf(const Texture& texture, Use use) {
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(static_cast<unsigned>(side)); };
+    return {use, isPowerOfTwo(texture.Size().x), isPowerOfTwo(texture.Size().y)};
+}
+
+void TextureCache::BindStandIn(int unit, const Shape& shape) {
+    auto standIn = _standIns.find(shape);
+    if (standIn == _standIns.end()) {
+        const Int2 size(shape.isWidthPowerOfTwo ? 4 : 3, shape.isHeightPowerOfTwo ? 4 : 3);
+        standIn = _standIns.try_emplace(shape, size, std::vector<std::uint8_t>(std::size_t{4} * size.x * size.y)).first;
+    }
+    Bind(unit, standIn->second, shape.use);
 }
 
 TextureCache::Copy* TextureCache::CopyOf(const Texture& texture, Use use) const {

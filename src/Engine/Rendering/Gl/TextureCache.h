@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <list>
+#include <map>
 
 namespace Orvane::Engine {
 
@@ -19,6 +20,16 @@ public:
         Overlay     ///< Premultiplied by alpha, so that filtering leaves no dark fringe.
     };
 
+    /// What of a texture the driver's shaders for it depend on: how it is sampled, and which of its sides are powers
+    /// of two. A draw with a stand-in of the same shape needs the same shaders.
+    struct Shape {
+        Use use = Use::Repeating;
+        bool isWidthPowerOfTwo = false;
+        bool isHeightPowerOfTwo = false;
+
+        auto operator<=>(const Shape&) const = default;
+    };
+
     struct Request {
         const Texture* texture = nullptr;
         Use use = Use::Repeating;
@@ -30,6 +41,9 @@ public:
     /// `meanwhile` instead, until that returns false.
     void Prepare(std::span<const Request> requests, const std::function<bool()>& meanwhile);
     void Bind(int unit, const Texture& texture, Use use);
+    static Shape ShapeOf(const Texture& texture, Use use);
+    /// A tiny texture of that shape.
+    void BindStandIn(int unit, const Shape& shape);
 
 private:
     struct Copy {
@@ -59,6 +73,7 @@ private:
     static void Upload(const Texture& texture, Copy& copy, const Levels& levels);
 
     std::shared_ptr<Copies> _copies = std::make_shared<Copies>();
+    std::map<Shape, Texture> _standIns;
 };
 
 }  // namespace Orvane::Engine
