@@ -63,13 +63,46 @@ SDL_Window* OpenWindow(const Options& options, Window::Mode mode) {
     return window;
 }
 
+/// On a hidden window of its own, since a drawable may be current on only one thread at a time.
+class HiddenContext : public SideContext {
+public:
+    /// Leaves the window's context current, as it finds it.
+    HiddenContext(SDL_Window* window, SDL_GLContext windowContext)
+        : _window(SDL_CreateWindow("", 0, 0, 8, 8, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), &SDL_DestroyWindow),
+          _context(_window ? SDL_GL_CreateContext(_window.get()) : nullptr, &SDL_GL_DeleteContext) {
+        SDL_GL_MakeCurrent(window, windowContext);
+        if (!_context) {
+            Fail("cannot make a side context");
+        }
+    }
+
+    void MakeCurrent() override {
+        if (!_context || SDL_GL_MakeCurrent(_window.get(), _context.get()) != 0) {
+            Fail("cannot draw in a side context");
+        }
+    }
+
+    /// On a thread of the rehearsal's, which then ends: SDL frees its storage for the thread only when told.
+    void Release() override {
+        SDL_GL_MakeCurrent(_window.get(), nullptr);
+        _context.reset();
+        SDL_TLSCleanup();
+    }
+
+private:
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+};
+
 }  // namespace
 
 Window::Video::Video(Mode mode) {
 #ifdef __GLIBC__
     // Before any thread starts. Mipmaps are made on threads of their own, and the allocator would give them arenas
-    // that keep what they once held: the process grew with each scene loaded again, for a score of loads.
-    mallopt(M_ARENA_MAX, 1);
+    // that keep what they once held: the process grew with each scene loaded again, for a score of loads. But the
+    // driver's compilers on the rehearsal's threads allocate all the time, and with one arena they took turns: a very
+    // first start took 0.2 s longer than with two. More were faster still, but each kept a few megabytes more.
+    mallopt(M_ARENA_MAX, 2);
 #endif
     if (mode == Mode::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -104,7 +137,7 @@ Window::Window(const Options& options, Mode mode, std::optional<AntiAliasing> an
     }
     KeepDriverLoadedForLeakCheck();
     SDL_GL_SetSwapInterval(1);
-    _renderer.emplace(antiAliasing);
+    _renderer.emplace(antiAliasing, [this] { return MakeSideContext(); });
 }
 
 bool Window::PollEvents(Application& application) {
@@ -143,6 +176,10 @@ FrameStats Window::Draw(Application& application) {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+
+std::unique_ptr<SideContext> Window::MakeSideContext() {
+    return std::make_unique<HiddenContext>(_window.get(), _context.get());
+}
 
 Texture Window::Capture(Application& application) {
     Draw(application);

@@ -29,6 +29,9 @@ public:
     /// Draws a frame into a PNG file, creating missing folders.
     void SaveScreenshot(Application& application, const std::filesystem::path& path);
 
+    /// Another context for the renderer's rehearsals; see Renderer. Throws std::runtime_error.
+    std::unique_ptr<SideContext> MakeSideContext();
+
     /// For benchmarks: see Renderer.
     void DrawYardstick() { _renderer->DrawYardstick(Size()); }
     int CountTriangles(const Camera& camera) { return _renderer->CountTriangles(camera); }

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Renderer.h"
 
 #include "Engine/Rendering/Gl/OverlayPass.h"
+#include "Engine/Rendering/Gl/Rehearsal.h"
 #include "Engine/Rendering/Gl/RenderTargets.h"
 #include "Engine/Rendering/Gl/ScenePass.h"
 #include "Engine/Rendering/Gl/ScreenPasses.h"
@@ -26,18 +27,23 @@ void Clear(GLuint framebuffer, const World& world) {
 }  // namespace
 
 struct Renderer::Passes {
+    Passes(Rehearsal::ContextMaker makeSideContext, AntiAliasing antiAliasing)
+        : rehearsal(std::move(makeSideContext), antiAliasing) {}
+
     FrameStats stats;
     TextureCache textures;
     ScenePass scene{textures, stats};
     OverlayPass overlay{textures, stats};
     ScreenPasses screen{stats};
     std::unique_ptr<RenderTargets> targets;
+    Rehearsal rehearsal;
 };
 
-Renderer::Renderer(std::optional<AntiAliasing> antiAliasing)
+Renderer::Renderer(std::optional<AntiAliasing> antiAliasing,
+                   std::function<std::unique_ptr<SideContext>()> makeSideContext)
     : _antiAliasing(antiAliasing.value_or(IsSoftwareDriver() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample)),
-      _passes(std::make_unique<Passes>()) {
-    glDisable(GL_DITHER);
+      _passes(std::make_unique<Passes>(std::move(makeSideContext), _antiAliasing)) {
+    SetFixedState();
     // Taken from the back, the costliest first. Each draws only what the frame then draws over.
     _stepsAhead.emplace_back(
         [this] { _passes->targets->Copy(_passes->targets->smoothed.framebuffer, WindowFramebuffer); });
@@ -93,7 +99,17 @@ void Renderer::Begin(Int2 size) {
 std::optional<Rect> Renderer::DrawScene(const Camera& camera, const Overlay& overlay, const Gizmos& gizmos) {
     const RenderTargets& targets = *_passes->targets;
     const bool isMultisampled = _antiAliasing == AntiAliasing::Multisample;
-    _passes->scene.PrepareTextures(camera.GetWorld(), [this] { return TakeStepAhead(); });
+    bool hasRehearsed = false;
+    _passes->scene.PrepareTextures(camera.GetWorld(), [&] {
+        // New things are on their way, and the first frame that draws them would compile the driver's shaders.
+        if (!hasRehearsed) {
+            Rehearse(camera, overlay);
+            hasRehearsed = true;
+            return true;
+        }
+        return TakeStepAhead();
+    });
+    _passes->rehearsal.Wait();
     Clear(isMultisampled ? targets.multisampled : targets.scene.framebuffer, camera.GetWorld());
     const auto outlined = _passes->scene.Draw(camera, targets.size);
     // Before the text, which the filter would blur.
@@ -126,6 +142,18 @@ bool Renderer::TakeStepAhead() {
     _stepsAhead.back()();
     _stepsAhead.pop_back();
     return true;
+}
+
+void Renderer::Rehearse(const Camera& camera, const Overlay& overlay) {
+    Rehearsal::Plan plan{.scene = _passes->scene.Recipes(camera)};
+    for (const auto& [layer, list] : {std::pair(Rehearsal::Layer::World, &overlay.world),
+                                      std::pair(Rehearsal::Layer::WorldOnTop, &overlay.worldOnTop),
+                                      std::pair(Rehearsal::Layer::Screen, &overlay.screen)}) {
+        for (const auto& shape : OverlayPass::Shapes(*list)) {
+            plan.overlay.emplace(layer, shape);
+        }
+    }
+    _passes->rehearsal.Start(plan);
 }
 
 void Renderer::Compose(const World& world, const std::optional<Rect>& outlined) {

@@ -4,6 +4,7 @@
 #include "Engine/Rendering/AntiAliasing.h"
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/FrameStats.h"
+#include "Engine/Rendering/SideContext.h"
 
 #include <functional>
 
@@ -15,8 +16,10 @@ class World;
 /// Draws into the default framebuffer of the current OpenGL ES 3.0 context, which must outlive it.
 class Renderer {
 public:
-    /// Without a choice it takes the one that suits the driver.
-    explicit Renderer(std::optional<AntiAliasing> antiAliasing);
+    /// Without a choice of anti-aliasing it takes the one that suits the driver. Side contexts, made on this thread
+    /// while the renderer's context is current, let a new scene's first frame have the driver compile its shaders
+    /// side by side.
+    Renderer(std::optional<AntiAliasing> antiAliasing, std::function<std::unique_ptr<SideContext>()> makeSideContext);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
@@ -42,6 +45,7 @@ private:
     /// Does one of the steps that the first frame will take after its scene, while it waits for the scene's images to
     /// decode: a step's first time compiles the driver's shaders for it. Returns false when none is left.
     bool TakeStepAhead();
+    void Rehearse(const Camera& camera, const Overlay& overlay);
     void Compose(const World& world, const std::optional<Rect>& outlined);
 
     AntiAliasing _antiAliasing;
