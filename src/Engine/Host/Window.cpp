@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <set>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -61,6 +64,18 @@ SDL_Window* OpenWindow(const Options& options, Window::Mode mode) {
     const Int2 smallest = glm::min(SmallestSize, options.size);
     SDL_SetWindowMinimumSize(window, smallest.x, smallest.y);
     return window;
+}
+
+/// The rehearsal's shaders reach the window's context through the driver's shader cache alone. Without one, the first
+/// frame of a scene would wait for them and then compile them all again.
+bool HasShaderCache() {
+    for (const char* name : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE"}) {
+        const char* value = std::getenv(name);
+        if (value && std::set<std::string_view>{"1", "true", "y", "yes"}.contains(value)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// On a hidden window of its own, since a drawable may be current on only one thread at a time.
@@ -137,7 +152,8 @@ Window::Window(const Options& options, Mode mode, std::optional<AntiAliasing> an
     }
     KeepDriverLoadedForLeakCheck();
     SDL_GL_SetSwapInterval(1);
-    _renderer.emplace(antiAliasing, [this] { return MakeSideContext(); });
+    _renderer.emplace(antiAliasing,
+                      HasShaderCache() ? SideContextMaker([this] { return MakeSideContext(); }) : nullptr);
 }
 
 bool Window::PollEvents(Application& application) {

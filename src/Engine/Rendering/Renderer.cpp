@@ -27,7 +27,7 @@ void Clear(GLuint framebuffer, const World& world) {
 }  // namespace
 
 struct Renderer::Passes {
-    Passes(Rehearsal::ContextMaker makeSideContext, AntiAliasing antiAliasing)
+    Passes(SideContextMaker makeSideContext, AntiAliasing antiAliasing)
         : rehearsal(std::move(makeSideContext), antiAliasing) {}
 
     FrameStats stats;
@@ -39,8 +39,7 @@ struct Renderer::Passes {
     Rehearsal rehearsal;
 };
 
-Renderer::Renderer(std::optional<AntiAliasing> antiAliasing,
-                   std::function<std::unique_ptr<SideContext>()> makeSideContext)
+Renderer::Renderer(std::optional<AntiAliasing> antiAliasing, SideContextMaker makeSideContext)
     : _antiAliasing(antiAliasing.value_or(IsSoftwareDriver() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample)),
       _passes(std::make_unique<Passes>(std::move(makeSideContext), _antiAliasing)) {
     SetFixedState();

@@ -16,10 +16,9 @@ class World;
 /// Draws into the default framebuffer of the current OpenGL ES 3.0 context, which must outlive it.
 class Renderer {
 public:
-    /// Without a choice of anti-aliasing it takes the one that suits the driver. Side contexts, made on this thread
-    /// while the renderer's context is current, let a new scene's first frame have the driver compile its shaders
-    /// side by side.
-    Renderer(std::optional<AntiAliasing> antiAliasing, std::function<std::unique_ptr<SideContext>()> makeSideContext);
+    /// Without a choice of anti-aliasing it takes the one that suits the driver. Side contexts let a new scene's first
+    /// frame have the driver compile its shaders side by side; without a maker it compiles them one at a time.
+    Renderer(std::optional<AntiAliasing> antiAliasing, SideContextMaker makeSideContext);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();

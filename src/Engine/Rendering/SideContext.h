@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace Orvane::Engine {
 
 /// An OpenGL ES context beside the renderer's, which shares nothing with it, on a hidden drawable of its own that is
@@ -17,5 +20,8 @@ public:
     /// Lets it go on the calling thread and frees what the driver keeps for it, for good. It never throws.
     virtual void Release() = 0;
 };
+
+/// Called on the renderer's thread while the renderer's context is current, which it leaves current.
+using SideContextMaker = std::function<std::unique_ptr<SideContext>()>;
 
 }  // namespace Orvane::Engine

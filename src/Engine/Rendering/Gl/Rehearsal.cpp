@@ -34,7 +34,7 @@ struct Rehearsal::Stage {
     OverlayPass overlay{textures, stats};
 };
 
-Rehearsal::Rehearsal(ContextMaker makeContext, AntiAliasing antiAliasing)
+Rehearsal::Rehearsal(SideContextMaker makeContext, AntiAliasing antiAliasing)
     : _makeContext(std::move(makeContext)), _antiAliasing(antiAliasing) {}
 
 Rehearsal::~Rehearsal() { Wait(); }

@@ -23,10 +23,8 @@ public:
         std::set<std::pair<Layer, std::optional<TextureCache::Shape>>> overlay;
     };
 
-    using ContextMaker = std::function<std::unique_ptr<SideContext>()>;
-
     /// Without a maker it does nothing.
-    Rehearsal(ContextMaker makeContext, AntiAliasing antiAliasing);
+    Rehearsal(SideContextMaker makeContext, AntiAliasing antiAliasing);
     Rehearsal(const Rehearsal&) = delete;
     Rehearsal& operator=(const Rehearsal&) = delete;
     ~Rehearsal();
@@ -44,7 +42,7 @@ private:
     void Perform(SideContext& context);
     void Perform(Stage& stage, std::size_t step) const;
 
-    ContextMaker _makeContext;
+    SideContextMaker _makeContext;
     AntiAliasing _antiAliasing;
     Plan _done;
     std::vector<ScenePass::Recipe> _scene;

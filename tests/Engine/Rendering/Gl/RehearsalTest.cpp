@@ -77,7 +77,7 @@ public:
 
 TEST_F(RehearsalTest, WithoutSideContextsTheWindowDrawsAsBeforeAndSaysWhy) {
     const Texture before = window->Capture(App());
-    const std::vector<std::pair<Rehearsal::ContextMaker, std::string>> failures{
+    const std::vector<std::pair<SideContextMaker, std::string>> failures{
         {[]() -> std::unique_ptr<SideContext> { throw std::runtime_error("no more windows"); },
          "From now on a new scene's shaders are compiled one at a time: no more windows"},
         {[] { return std::make_unique<LostContext>(); },
