@@ -32,8 +32,8 @@ public:
     /// Returns at once, with the plan under way. What it has rehearsed before it leaves out, since the driver has
     /// those shaders already.
     void Start(const Plan& plan);
-    /// Until the plan is done. A rehearsal that fails only costs the time that it would have saved, so that is
-    /// logged.
+    /// Until the plan is done. A failed rehearsal only loses the time that it would have saved, so its error is
+    /// logged as a warning.
     void Wait();
 
 private:
