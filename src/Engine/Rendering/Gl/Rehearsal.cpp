@@ -1,11 +1,8 @@
 #include "Engine/Rendering/Gl/Rehearsal.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Memory.h"
 #include "Engine/Rendering/Gl/RenderTargets.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace Orvane::Engine {
 namespace {
@@ -90,9 +87,7 @@ void Rehearsal::Perform(SideContext& context) {
         ~Performance() {
             context.Release();
             if (--others == 0) {
-#ifdef __GLIBC__
-                malloc_trim(0);
-#endif
+                ReturnFreedMemory();
             }
         }
 

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Gl/TextureCache.h"
 
+#include "Engine/Core/Memory.h"
 #include "Engine/Rendering/Gl/RenderTargets.h"
 
 #include <algorithm>
@@ -23,12 +24,6 @@ void ReturnLargeBlocks() {
     constexpr int LargeBlock = 1200 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlock);
     mallopt(M_TRIM_THRESHOLD, 8 * LargeBlock);
-#endif
-}
-
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
 #endif
 }
 
