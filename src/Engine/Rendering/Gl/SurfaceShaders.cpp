@@ -39,6 +39,7 @@ uniform mat4 normalToWorld;
 uniform vec3 eye;
 uniform vec2 uvOffset;
 uniform vec3 ambientCube[6];
+uniform vec4 tint;
 
 out vec4 vUvs;
 out vec4 vColor;
@@ -51,7 +52,8 @@ void main() {
     vec3 facing = normalize(mat3(normalToWorld) * normal);
     gl_Position = viewProjection * vec4(point, 1.0);
     vUvs = vec4(uv + uvOffset, lightmapUv);
-    vColor = color;
+    // Taken with the tint here, once a corner rather than once a pixel; a colour in 0..1 stays so between corners.
+    vColor = clamp(color, 0.0, 1.0) * tint;
     vFromEye = point - eye;
     vNormal = facing;
 
@@ -94,13 +96,14 @@ vec3 ToSrgb(vec3 c) {
 }
 
 void main() {
+#if VERTEX_COLORS
+    vec4 albedo = vColor;
+#else
     vec4 albedo = tint;
+#endif
 #if TEXTURE
     vec4 texel = texture(albedoMap, vUvs.xy);
     albedo *= vec4(ToLinear(texel.rgb), texel.a);
-#endif
-#if VERTEX_COLORS
-    albedo *= clamp(vColor, 0.0, 1.0);
 #endif
 #if CUTOUT
     if (albedo.a < alphaCutoff) {
