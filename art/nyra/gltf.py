@@ -32,14 +32,15 @@ class Model:
         self._add("skins", {"joints": list(range(len(JOINTS))), "skeleton": 0,
                             "inverseBindMatrices": self._accessor(unbind.reshape(-1, 16))})
 
-    def add_material(self, name, texture, lossless=False):
+    def add_material(self, name, texture, two_sided, lossless=False):
+        """A two-sided surface is drawn from behind as well, which costs a software renderer each hidden triangle."""
         file = io.BytesIO()
         image = Image.fromarray(np.round(np.clip(texture, 0, 1) * 255).astype(np.uint8))
         image.save(file, "PNG" if lossless else "JPEG", quality=92, subsampling=0)
         source = self._add("images", {"bufferView": self._view(file.getvalue()),
                                       "mimeType": "image/png" if lossless else "image/jpeg"})
         colour = {"index": self._add("textures", {"source": source, "sampler": 0})}
-        return self._add("materials", {"name": name, "doubleSided": True,
+        return self._add("materials", {"name": name, "doubleSided": two_sided,
                                        "pbrMetallicRoughness": {"baseColorTexture": colour, "metallicFactor": 0}})
 
     def add_mesh(self, name, mesh, material):

@@ -28,12 +28,12 @@ HAIR = [{"LooseHair": hair.loose_hair}, {"Beanie": hair.beanie}, {"SunHat": hair
 BEACH_BODY_MATERIAL = "F00_001_01_Body_00_SKIN 1"
 
 
-def add_cloth(model, cloth, texture_size):
+def add_cloth(model, cloth, texture_size, two_sided):
     """Returns the cloth's triangle count."""
     triangles = 0
     for name, make in cloth.items():
         mesh = assemble(make(), texture_size)
-        model.add_mesh(name, mesh, model.add_material(name, mesh.texture))
+        model.add_mesh(name, mesh, model.add_material(name, mesh.texture, two_sided))
         triangles += len(mesh.triangles)
     return triangles
 
@@ -41,13 +41,16 @@ def add_cloth(model, cloth, texture_size):
 def main(folder):
     model = Model()
     body, head = assemble(figure.body(rgb("f7c9c0")), 256), face()
-    model.add_mesh("Body", body, model.add_material("BodyDressed", body.texture, lossless=True))
-    model.add_material(BEACH_BODY_MATERIAL, assemble(figure.body(rgb("e2604f")), 256).texture, lossless=True)
-    model.add_mesh("Face", head, model.add_material("Face", head.texture, lossless=True))
+    # The body and the clothes are closed, or hide their insides; her hair's underside, the sun hat's brim and the
+    # inside of her head below the hair are seen from behind.
+    model.add_mesh("Body", body, model.add_material("BodyDressed", body.texture, False, lossless=True))
+    beach_body = assemble(figure.body(rgb("e2604f")), 256)
+    model.add_material(BEACH_BODY_MATERIAL, beach_body.texture, False, lossless=True)
+    model.add_mesh("Face", head, model.add_material("Face", head.texture, True, lossless=True))
 
     heaviest = len(body.triangles) + len(head.triangles)
-    heaviest += max(add_cloth(model, cloth, 1024) for cloth in CLOTHES)
-    heaviest += max(add_cloth(model, cloth, 1024) for cloth in HAIR)
+    heaviest += max(add_cloth(model, cloth, 1024, False) for cloth in CLOTHES)
+    heaviest += max(add_cloth(model, cloth, 1024, True) for cloth in HAIR)
     if heaviest > TRIANGLE_BUDGET:
         sys.exit(f"Nyra's heaviest outfit has {heaviest} triangles; the budget is {TRIANGLE_BUDGET}.")
 
