@@ -150,6 +150,14 @@ class Builder:
             self.stages.append(Stage(node, np.array(ambient)))
             yield
 
+    @contextmanager
+    def room(self, name, low, high):
+        """A part of a stage, baked with it, that the game draws only while the eye is in the box from `low` to `high` or
+        sees into it through a portal."""
+        with self.group(name) as node:
+            node.extras['room'] = _game_box(low, high)
+            yield node
+
     def portal(self, name, low, high):
         self.point(name, (np.add(low, high) / 2), {'portal': _game_box(low, high)})
 
