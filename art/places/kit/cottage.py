@@ -22,7 +22,7 @@ def cottage(b, lived_in):
         shell.pierced_wall(b, width, 0, EAVES, [(-MIDDLE, WINDOW)], SIDING)
         b.polygon([(-width / 2, EAVES), (width / 2, EAVES), (0, RIDGE)], (), SIDING)
         b.box((width, 0.03, 0.12), (0, -0.015, EAVES - 0.06), TRIM)
-        b.box((width + 0.08, DEPTH + 0.08, -GROUND - 0.01), (0, DEPTH / 2, GROUND), STONE, 0.02)
+        _plinth(b, width)
         b.card((width, EAVES), (0, DEPTH, EAVES / 2, 180), SIDING)
         for side in (-1, 1):
             b.card((DEPTH, EAVES), (side * width / 2, DEPTH / 2, EAVES / 2, side * 90), SIDING)
@@ -36,6 +36,16 @@ def cottage(b, lived_in):
     b.put(_porch, (DOOR_X,), glass)
     if lived_in:
         b.lamp((DOOR_X - 0.82, -0.3, 1.95), '#ffc070', 14)
+
+
+def _plinth(b, width):
+    """The stone under the walls: a ring, as a slab's top would be drawn under the floors and then hidden by the walls."""
+    ring, height = 0.3, -GROUND - 0.01
+    across, along = width + 0.08, DEPTH + 0.08
+    for y in (-0.04 + ring / 2, DEPTH + 0.04 - ring / 2):
+        b.box((across, ring, height), (0, y, GROUND), STONE, 0.02)
+    for side in (-1, 1):
+        b.box((ring, along - 2 * ring, height), (side * (across - ring) / 2, DEPTH / 2, GROUND), STONE, 0.02)
 
 
 def _roof(b, width):
