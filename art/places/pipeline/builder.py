@@ -152,8 +152,8 @@ class Builder:
 
     @contextmanager
     def room(self, name, low, high):
-        """A part of a stage, baked with it, that the game draws only while the eye is in the box from `low` to `high` or
-        sees into it through a portal."""
+        """A group that the game draws only while the eye is in the box from `low` to `high` or sees into it through a
+        portal. Unlike a stage with bounds, it has no lightmap of its own: what it holds is baked with its stages."""
         with self.group(name) as node:
             node.extras['room'] = _game_box(low, high)
             yield node
