@@ -119,6 +119,12 @@ void TextureCache::Prepare(std::span<const Request> requests, const std::functio
         ReturnFreedMemory();
         _copies->hasDeleted = false;
     }
+    // The biggest first: they take longest to decode, and what waits in memory for its upload at the end, when the
+    // rest is uploaded, is then only small images.
+    std::ranges::stable_sort(missing, std::greater{}, [](const Request& request) {
+        const Int2 size = request.texture->Size();
+        return std::size_t{1} * size.x * size.y;
+    });
     std::vector<std::future<Levels>> decoding;
     bool isBusyMeanwhile = static_cast<bool>(meanwhile);
     for (std::size_t i = 0; i < missing.size(); ++i) {
