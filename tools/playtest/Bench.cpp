@@ -279,27 +279,32 @@ private:
 
     void Measure(const std::string& name, std::optional<Quat> gaze = {}) {
         std::vector<double> frameTimes;
-        std::vector<double> updateTimes;
+        std::vector<double> updateTimesBesideDrawing;
         std::vector<double> floorTimes;
         FrameStats most;
         for (int frame = -WarmUpFrames; frame < _frames; ++frame) {
             const Stopwatch stopwatch;
-            _session.Step();
+            Step(gaze);
             const double updateTime = stopwatch.Milliseconds();
-            if (gaze) {
-                Camera::Main(_world)->Object().SetRotation(*gaze);
-            }
             const FrameStats stats = Draw();
             if (frame >= 0) {
                 frameTimes.push_back(stopwatch.Milliseconds());
-                updateTimes.push_back(updateTime);
+                updateTimesBesideDrawing.push_back(updateTime);
                 most = {std::max(most.triangles, stats.triangles), std::max(most.drawCalls, stats.drawCalls)};
             }
             if (frame % FramesPerFloorSample == 0) {
                 floorTimes.push_back(TimeFloor());
             }
         }
-        Log::Debug("{}: {:.1f} times the floor beside it", name, Median(frameTimes) / Median(floorTimes));
+        // Drawing in software sweeps the caches, so the update that follows a frame mostly waits on memory.
+        std::vector<double> updateTimes;
+        for (int frame = 0; frame < _frames; ++frame) {
+            const Stopwatch stopwatch;
+            Step(gaze);
+            updateTimes.push_back(stopwatch.Milliseconds());
+        }
+        Log::Debug("{}: {:.1f} times the floor beside it; update {:.3f} ms, {:.3f} ms between drawn frames", name,
+                   Median(frameTimes) / Median(floorTimes), Median(updateTimes), Median(updateTimesBesideDrawing));
         _floorTimes.insert(_floorTimes.end(), floorTimes.begin(), floorTimes.end());
         _updateTime = std::max(_updateTime, Median(updateTimes));
         _views.emplace_back(Data::Object{{"name", Data(name)},
@@ -307,6 +312,13 @@ private:
                                          {"p99_ms", Rounded(Percentile(frameTimes, 99))},
                                          {"triangles", Data(std::int64_t{most.triangles})},
                                          {"draw_calls", Data(std::int64_t{most.drawCalls})}});
+    }
+
+    void Step(std::optional<Quat> gaze) {
+        _session.Step();
+        if (gaze) {
+            Camera::Main(_world)->Object().SetRotation(*gaze);
+        }
     }
 
     double TimeFloor() {
