@@ -12,7 +12,10 @@ TEST_F(CheckTest, ReportsEachKindOfFault) {
     WriteAsset("strings/Extra.json", R"({"Half": {"en": "Only"},
                                         "Uneven": {"en": "One\nTwo", "ru": "Раз"},
                                         "Foreign": {"en": "雨", "ru": "Дождь"},
-                                        "Stove": {"en": "1\n2\n3", "ru": "1\n2\n3"}})");
+                                        "Stove": {"en": "1\n2\n3", "ru": "1\n2\n3"},
+                                        "Mask": {"en": "Version {0}", "ru": "Версия {0"}})");
+    WriteAsset("templates/version.json", R"({"components": {"Text": {"font": "fonts/OpenSans-Semibold.ttf"},
+                                             "VersionLabel": {"mask": {"table": "Extra", "key": "Mask"}}}})");
     WriteAsset("templates/broken.json", R"({"components": {"Image": {"sprite": "images/none.png"}}})");
     WriteAsset("mixins/doors.json", R"({"children": [{"position": [7.1, 1, 3],
                                                      "components": {"BoxCollider": {"size": [0.3, 3, 8]}}}]})");
@@ -20,6 +23,7 @@ TEST_F(CheckTest, ReportsEachKindOfFault) {
     TakeErrors();
     for (const char* expected : {R"(Half: no translation into "ru")", "Uneven: the languages differ", "U+96E8",
                                  "Stove: no voice clip for line 2", "images/none.png",
+                                 R"(strings/Extra.json: Mask: the "ru" text "Версия {0")",
                                  R"(QuestDoor with the id "Kitchen")", "Breaker cannot be reached"}) {
         EXPECT_THAT(faults, testing::Contains(HasSubstr(expected)));
     }

@@ -1,6 +1,7 @@
 #include "Engine/Localization/Localization.h"
 
 #include "Engine/Core/ContentError.h"
+#include "Engine/Core/Log.h"
 
 #include <algorithm>
 
@@ -17,6 +18,19 @@ Localization::Localization(Assets& assets, std::vector<std::string> locales, con
 std::string Localization::GetString(const std::string& table, const std::string& key, const std::string& locale) const {
     const std::string* text = Find(StringTablePath(table), key, locale);
     return text ? *text : fmt::format("<{}.{}>", table, key);
+}
+
+std::string Localization::Format(const std::string& table, const std::string& key, const std::string& locale,
+                                 std::size_t argumentCount, fmt::format_args args) const {
+    std::string mask = GetString(table, key, locale);
+    try {
+        return fmt::vformat(mask, args);
+    } catch (const fmt::format_error& error) {
+        Log::Error(R"(assets/{}: {}: the "{}" text "{}" is no format for {} argument{} ({}); it is shown as it stands)",
+                   StringTablePath(table), key, locale, mask, argumentCount, argumentCount == 1 ? "" : "s",
+                   error.what());
+        return mask;
+    }
 }
 
 bool Localization::HasString(const std::string& table, const std::string& key) const {

@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Assets.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 namespace Orvane::Engine {
@@ -21,6 +23,23 @@ public:
     std::string GetString(const std::string& table, const std::string& key, const std::string& locale) const;
     bool HasString(const std::string& table, const std::string& key) const;
 
+    /// For a text with places for arguments ("Version {0}"). A translation that does not fit the arguments is a
+    /// translator's slip, not a reason to stop the game: it is logged as an error that names the entry and shown as
+    /// it stands.
+    template <class... Args>
+    std::string FormatString(const std::string& table, const std::string& key, const std::string& locale,
+                             const Args&... args) const {
+        return Format(table, key, locale, sizeof...(Args), fmt::make_format_args(args...));
+    }
+    /// Logs the same error for every locale whose text does not fit, so that a slip shows when the text is loaded,
+    /// whichever language is being played.
+    template <class... Args>
+    void CheckFormat(const std::string& table, const std::string& key, const Args&... args) const {
+        for (const std::string& locale : _locales) {
+            Format(table, key, locale, sizeof...(Args), fmt::make_format_args(args...));
+        }
+    }
+
     /// Null for a missing entry.
     template <class T>
     std::shared_ptr<T> GetAsset(const std::string& table, const std::string& key, const std::string& locale) const {
@@ -33,6 +52,8 @@ public:
 private:
     static std::string StringTablePath(const std::string& table) { return "strings/" + table + ".json"; }
     static std::string AssetTablePath(const std::string& table) { return "voices/" + table + ".json"; }
+    std::string Format(const std::string& table, const std::string& key, const std::string& locale,
+                       std::size_t argumentCount, fmt::format_args args) const;
     const std::string* Find(const std::string& path, const std::string& key, const std::string& locale) const;
 
     Assets& _assets;

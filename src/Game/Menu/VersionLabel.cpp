@@ -11,8 +11,14 @@ void VersionLabel::Describe(Fields& fields) {
     fields.Required("mask", _mask);
 }
 
+void VersionLabel::Validate() {
+    LanguageFollower::Validate();
+    // Every language now, not only when the player picks it.
+    _mask.CheckFormat(Service<Device>().ApplicationVersion());
+}
+
 void VersionLabel::Apply(const std::string& language, Text& text) {
-    text.SetText(fmt::format(fmt::runtime(_mask.GetValue(language)), Service<Device>().ApplicationVersion()));
+    text.SetText(_mask.Format(language, Service<Device>().ApplicationVersion()));
 }
 
 }  // namespace Orvane::Menu

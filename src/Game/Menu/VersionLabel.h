@@ -9,6 +9,7 @@ namespace Orvane::Menu {
 class VersionLabel : public Settings::LanguageFollower {
 public:
     void Describe(Engine::Fields& fields) override;
+    void Validate() override;
     void Inject(Engine::Container& container) override { container.Call(this, &VersionLabel::Initialize); }
     void Initialize(Settings::SettingsModel& settings) { Follow(settings); }
 

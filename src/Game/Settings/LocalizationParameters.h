@@ -1,12 +1,9 @@
 #pragma once
 
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Localization/Localization.h"
 
 #include <utility>
-
-namespace Orvane::Engine {
-class Localization;
-}
 
 namespace Orvane::Settings {
 
@@ -35,6 +32,18 @@ public:
 
     /// Does not depend on the selected locale. Empty when nothing was authored.
     std::string GetValue(const std::string& lang) const;
+    /// The text as a format, "{0}" for the first argument. One that does not fit is logged and shown unformatted.
+    template <class... Args>
+    std::string Format(const std::string& lang, const Args&... args) const {
+        return _localization ? _localization->FormatString(_tableName, _key, lang, args...) : "";
+    }
+    /// Logs the languages whose text does not fit the arguments; for a component's Validate.
+    template <class... Args>
+    void CheckFormat(const Args&... args) const {
+        if (_localization) {
+            _localization->CheckFormat(_tableName, _key, args...);
+        }
+    }
 
     /// Finds the clips in every language. Call it once, before PlayOneShotReplica.
     void LoadAllSounds();
