@@ -1,5 +1,6 @@
 #include "Game/WorldInteractions/InteractiveObject.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Rendering/Outline.h"
 #include "Game/Common/TweenExtensions.h"
 #include "Game/Settings/LocalizedLabels.h"
@@ -27,6 +28,15 @@ void InteractiveObject::Initialize(Character::CharacterFactory& characterFactory
     _interactionService = &interactionService;
     _settings = &settings;
     _interactionStarted = interactionService.InteractionStarted.Subscribe(this, &InteractiveObject::HideHint);
+}
+
+void InteractiveObject::Start() {
+    if (!IsInitialized()) {
+        Log::Error(
+            "{}: this InteractiveObject was never initialised and cannot be used: whoever instantiates it must "
+            "call its Initialize",
+            Object().Path());
+    }
 }
 
 void InteractiveObject::OnTriggerEnter(SceneObject& other) {
@@ -60,7 +70,7 @@ void InteractiveObject::Update() {
 }
 
 void InteractiveObject::OnPointerOver(bool isOver) {
-    if (_interactionService->IsInteracting()) {
+    if (!IsInitialized() || _interactionService->IsInteracting()) {
         return;
     }
     _isOver = isOver;
@@ -70,7 +80,7 @@ void InteractiveObject::OnPointerOver(bool isOver) {
 }
 
 void InteractiveObject::Interact() {
-    if (_interactionService->IsInteracting() || !_inArea || !_canInteract) {
+    if (!IsInitialized() || _interactionService->IsInteracting() || !_inArea || !_canInteract) {
         return;
     }
     HideHint();
@@ -79,7 +89,7 @@ void InteractiveObject::Interact() {
 }
 
 void InteractiveObject::Offer() {
-    if (!_interactable->IsInteracting() && _canInteract) {
+    if (IsInitialized() && !_interactable->IsInteracting() && _canInteract) {
         OnPointerOver(_isOver);
         ShowHint();
     }

@@ -19,6 +19,7 @@ public:
     void Inject(Engine::Container& container) override { container.Call(this, &InteractiveObject::Initialize); }
     void Initialize(Character::CharacterFactory& characterFactory, InteractionService& interactionService,
                     Settings::SettingsModel& settings);
+    void Start() override;
     void OnTriggerEnter(Engine::SceneObject& other) override;
     void OnTriggerStay(Engine::SceneObject& other) override;
     void OnTriggerExit(Engine::SceneObject& other) override;
@@ -38,6 +39,8 @@ public:
 private:
     static constexpr float RevealDuration = 0.15f;  ///< Seconds.
 
+    /// Until then it offers nothing and ignores the pointer.
+    bool IsInitialized() const { return _interactionService != nullptr; }
     void Offer();
     void ShowHint();
     void HideHint();

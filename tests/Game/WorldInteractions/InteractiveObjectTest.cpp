@@ -97,5 +97,20 @@ TEST_F(InteractiveObjectTest, AnInteractionThatDiesWithItsSceneEnds) {
     EXPECT_TRUE(ClickWorks());
 }
 
+TEST_F(InteractiveObjectTest, OneMadeAtRunTimeThatNobodyInitialisesSaysSoAndStaysPassive) {
+    WriteAsset("templates/vase.json", R"({"template": "mixins/usable.json",
+                                          "components": {"InteractiveObject": {"hintParent": "."}, "NoneInteraction": {}},
+                                          "children": [{"components": {"BoxCollider": {"size": [0.3, 0.3, 0.3]}}}]})");
+    LoadYard();
+    auto& vase =
+        GetWorld().Instantiate(Template<InteractiveObject>{"templates/vase.json"}, {.position = Vec3(0, 1.6f, 4)});
+    used = vase.Interacted().Subscribe([this] { ++uses; });
+    MovePlayerTo(inReach);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("vase: this InteractiveObject was never initialised")));
+    EXPECT_FALSE(ClickWorks());
+    EXPECT_FALSE(HasHint());
+    EXPECT_FALSE(Find<Outline>().IsEnabled());
+}
+
 }  // namespace
 }  // namespace Orvane::Tests
