@@ -14,7 +14,12 @@ void LocalizationParameters::Describe(Fields& fields) {
     fields.Optional("voices", voices);
     fields.Finish();
 
-    _localization = &fields.GetContext().object->GetWorld().Service<Localization>();
+    // The world, and so the localisation, is reached through the object whose data this is.
+    SceneObject* owner = fields.GetContext().object;
+    if (!owner) {
+        fields.Fail("a localised text can only be authored in a scene or a template");
+    }
+    _localization = &owner->GetWorld().Service<Localization>();
     if (!_localization->HasString(_tableName, _key)) {
         fields.Fail(fmt::format(R"(no string "{}" in the table "{}")", _key, _tableName));
     }
@@ -53,7 +58,7 @@ void LocalizationParameters::LoadAllSounds() {
 
 void LocalizationParameters::PlayOneShotReplica(AudioSource& audioSource, const std::string& lang,
                                                 const Component& owner, int soundIndex) const {
-    if (soundIndex >= std::ssize(_soundReplicaStates)) {
+    if (soundIndex < 0 || soundIndex >= std::ssize(_soundReplicaStates)) {
         return;
     }
     const auto clips = _sounds.find(lang);

@@ -97,11 +97,16 @@ TEST_F(SettingsTest, AVoiceLinePlaysInTheLanguageAskedForOnceItIsLoaded) {
     text.LoadAllSounds();
     text.PlayOneShotReplica(source, "ru", source, 1);
     text.PlayOneShotReplica(source, "ru", source, 99);
+    text.PlayOneShotReplica(source, "ru", source, -1);
     source.Object().SetActive(false);
     text.PlayOneShotReplica(source, "en", source, 0);
     EXPECT_EQ(TimesPlayed("voices/ru/Radio.1"), 1);
     EXPECT_EQ(TimesPlayed("voices/en/Radio.0"), 1);
     EXPECT_EQ(TimesPlayed("voices/"), 2);
+
+    // Outside a scene there is no world to find the strings in.
+    EXPECT_THAT(ContentErrorOf([&] { FieldValue(authored, "test", {&Get<Assets>()}).As<LocalizationParameters>(); }),
+                HasSubstr("test: a localised text can only be authored in a scene or a template"));
 }
 
 }  // namespace
