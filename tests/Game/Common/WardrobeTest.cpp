@@ -68,6 +68,16 @@ TEST_F(WardrobeTest, TheFirstVisitToTheClosetEarnsIt) {
     EXPECT_EQ(TimesLogged("[Name, NyraCastomization]"), 1);
 }
 
+TEST_F(WardrobeTest, ATabWhoseSelectButtonCannotShowItsLookIsAContentError) {
+    EXPECT_THAT(ContentErrorOf([&] {
+                    LoadObjects(R"({"name": "Slot", "template": "mixins/wardrobe_tab.json",
+                                    "components": {"ClothType": {"buttonForSelectThisCloth": "Bare", "clothNamesInNyra": [
+                                        {"clothNameInNyra": "Cardigan", "localizationParameters": {"table": "Ui", "key": "Cardigan"}}]}},
+                                    "children": [{"name": "Bare", "components": {"RectTransform": {}, "Button": {}}}]})");
+                }),
+                AllOf(HasSubstr("Slot: ClothType"), HasSubstr(R"(expected an Image on "Bare")")));
+}
+
 TEST_F(WardrobeTest, SheKeepsWhatWasSelectedAndNotWhatWasTriedOn) {
     Resume("ExploreDiningRoom");
     Press(Key::C);

@@ -35,6 +35,14 @@ void ClothType::Describe(Fields& fields) {
     }
 }
 
+void ClothType::Validate() {
+    // It shows whether the cloth is locked, unlocked or in use.
+    if (!_buttonForSelectThisCloth->Object().GetComponent<Image>()) {
+        throw ContentError(R"(expected an Image on "{}", the button of the field "buttonForSelectThisCloth")",
+                           _buttonForSelectThisCloth->Object().Name());
+    }
+}
+
 void ClothType::Initialize(Platforms::IPlatform& platform, Nyra::NyraClothSwither& nyraClothSwither,
                            const Settings::SettingsModel& settingsModel, const ButtonLooks& looks) {
     _platform = &platform;

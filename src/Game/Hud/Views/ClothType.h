@@ -36,6 +36,7 @@ public:
     static constexpr const char* CloseClothSaveKey = "ClothIsClose";
 
     void Describe(Engine::Fields& fields) override;
+    void Validate() override;
     void Initialize(Platforms::IPlatform& platform, Nyra::NyraClothSwither& nyraClothSwither,
                     const Settings::SettingsModel& settingsModel, const ButtonLooks& looks);
 
