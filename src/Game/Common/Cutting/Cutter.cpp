@@ -51,7 +51,7 @@ bool AreWithin(Vec3 a, Vec3 b, float distance) { return LengthSquared(a - b) < d
 MeshTriangle GetTriangle(const Mesh& mesh, std::size_t submesh, std::size_t firstIndex) {
     const auto corner = [&](std::size_t i) {
         const std::uint32_t index = mesh.subMeshes[submesh][firstIndex + i];
-        return Corner{mesh.positions[index], mesh.normals.at(index), mesh.uvs.at(index)};
+        return Corner{mesh.positions[index], mesh.normals[index], mesh.uvs[index]};
     };
     return {{corner(0), corner(1), corner(2)}, submesh};
 }
@@ -181,6 +181,18 @@ void FillCut(std::span<CrossedTriangle> crossed, const Plane& plane, std::size_t
     }
 }
 
+/// What the corners of a cut and of its cap are made from; null when the mesh has all of it.
+const char* LackingForCut(const Mesh& mesh) {
+    if (mesh.normals.size() < mesh.positions.size()) {
+        return "normals";
+    }
+    // A model without them is read with none at all.
+    if (mesh.uvs.size() < mesh.positions.size()) {
+        return "texture coordinates";
+    }
+    return nullptr;
+}
+
 void Shape(MeshRenderer& renderer, const std::shared_ptr<const Mesh>& mesh,
            const std::shared_ptr<const Material>& material) {
     renderer.SetMesh(mesh);
@@ -196,6 +208,10 @@ SceneObject* Cut(SceneObject& object, Vec3 contactPoint, Vec3 cutNormal) {
     auto* renderer = object.GetComponent<MeshRenderer>();
     if (!renderer || !renderer->GetMesh()) {
         Log::Error("Need mesh to cut");
+        return nullptr;
+    }
+    if (const char* lack = LackingForCut(*renderer->GetMesh())) {
+        Log::Error("{}: its mesh has no {} for each vertex, which a cut needs; it is left whole", object.Path(), lack);
         return nullptr;
     }
     const Vec3 normal = Normalized(glm::inverse(object.Rotation()) * -cutNormal);

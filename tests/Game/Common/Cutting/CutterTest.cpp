@@ -144,6 +144,23 @@ TEST_F(CutterTest, EmptyAndFlatPiecesDoNoHarm) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Need mesh to cut")));
 }
 
+TEST_F(CutterTest, AMeshWithoutNormalsOrTextureCoordinatesIsLeftWhole) {
+    const std::vector<std::pair<const char*, std::function<void(Mesh&)>>> cases = {
+        {"no normals", [](Mesh& mesh) { mesh.normals.clear(); }},
+        {"no texture coordinates", [](Mesh& mesh) { mesh.uvs.pop_back(); }},
+    };
+    for (const auto& [lack, strip] : cases) {
+        MakeCubes({Zero});
+        auto mesh = std::make_shared<Mesh>(MeshOf(*squash));
+        strip(*mesh);
+        squash->GetComponent<MeshRenderer>()->SetMesh(mesh);
+        EXPECT_EQ(Cut(*squash, squash->Position(), WorldUp), nullptr) << lack;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Ingredient: its mesh has"), HasSubstr(lack))));
+        EXPECT_EQ(&MeshOf(*squash), mesh.get());
+        EXPECT_NE(squash->GetComponent<Collider>(), nullptr);
+    }
+}
+
 TEST_F(CutterTest, AClickCutsWhatIsNotSafe) {
     LoadYard(R"({"name": "Ingredient", "template": "templates/cooking/ingredient.json", "position": [0, 1.6, 2],
                  "tag": "Safe"},
