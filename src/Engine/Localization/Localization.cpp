@@ -26,9 +26,9 @@ std::string Localization::Format(const std::string& table, const std::string& ke
     try {
         return fmt::vformat(mask, args);
     } catch (const fmt::format_error& error) {
-        Log::Error(R"(assets/{}: {}: the "{}" text "{}" is no format for {} argument{} ({}); it is shown as it stands)",
-                   StringTablePath(table), key, locale, mask, argumentCount, argumentCount == 1 ? "" : "s",
-                   error.what());
+        Log::Error(
+            R"(assets/{}: {}: the "{}" text "{}" is not a valid format for {} argument{} ({}); it is shown as it stands)",
+            StringTablePath(table), key, locale, mask, argumentCount, argumentCount == 1 ? "" : "s", error.what());
         return mask;
     }
 }
