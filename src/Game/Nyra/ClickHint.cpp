@@ -71,15 +71,18 @@ void ClickHint::DrawGizmos(Gizmos& gizmos) const {
 }
 
 void ClickHint::Show() {
+    // A hide that is still shrinking the sign would switch it off after this.
+    _scaleHandle.Cancel();
     Object().SetActive(true);
-    Common::BindToLocalScale(Tween(Zero, One, ScaleDuration).WithEase(Ease::InQuad), Object());
+    _scaleHandle = Common::BindToLocalScale(Tween(Zero, One, ScaleDuration).WithEase(Ease::InQuad), Object());
 }
 
 void ClickHint::Hide() {
     if (Object().IsActive()) {
+        _scaleHandle.Cancel();
         const auto switchOff = [this] { Object().SetActive(false); };
-        Common::BindToLocalScale(Tween(One, Zero, ScaleDuration).WithEase(Ease::OutQuad).OnComplete(switchOff),
-                                 Object());
+        _scaleHandle = Common::BindToLocalScale(
+            Tween(One, Zero, ScaleDuration).WithEase(Ease::OutQuad).OnComplete(switchOff), Object());
     }
 }
 

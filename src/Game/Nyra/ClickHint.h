@@ -8,7 +8,7 @@
 namespace Orvane::Nyra {
 
 /// The sign that asks the player to talk to her. It floats on the player's side of its parent, faces the camera and
-/// bobs. It starts hidden, and hides when any interaction starts.
+/// bobs. It starts hidden, and hides when any interaction starts. Of a show and a hide, the later one wins.
 class ClickHint : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -35,6 +35,7 @@ private:
     Engine::Ref<Character::CharacterFactory> _characterFactory;
     Engine::Subscription _interactionStarted;
     Engine::TweenHandle _motionHandle;
+    Engine::TweenHandle _scaleHandle;  ///< Of a show or a hide: the later call has the last word.
 };
 
 }  // namespace Orvane::Nyra

@@ -160,5 +160,24 @@ TEST_F(NyraTest, TheTalkHintHidesAtAnyInteractionAndHerMurmursDoNotRepeat) {
     }
 }
 
+TEST_F(NyraTest, TheLaterOfAShowAndAHideWinsHoweverCloseTheyCome) {
+    Spawn();
+    Nyra::ClickHint& hint = TheNyra().ClickHint();
+    for (const bool showsLast : {true, false}) {
+        hint.Show();
+        RunFor(0.5s);
+        for (const Duration gap : {0.05s, 0.15s}) {
+            showsLast ? hint.Hide() : hint.Show();
+            RunFor(gap);
+            showsLast ? hint.Show() : hint.Hide();
+            RunFor(0.5s);
+            EXPECT_EQ(Object("TalkHint").IsActive(), showsLast) << gap.count();
+            if (showsLast) {
+                EXPECT_THAT(Object("TalkHint").LocalScale(), IsNear(One, 0.001f));
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Orvane::Tests
