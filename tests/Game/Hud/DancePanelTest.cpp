@@ -145,6 +145,49 @@ TEST_F(DancePanelTest, ALevelThatCannotRunLeavesTheListWorking) {
     EXPECT_EQ(Music(), "music/dance1.ogg");
 }
 
+TEST_F(DancePanelTest, ALevelThatIsLeftIsNotRatedEvenInTheFrameOfItsLastArrow) {
+    WriteLevel(1, 1, 0.0f);
+    using enum Hud::HudScreenState;
+    // Each way of leaving, which takes effect in the next frame, with the way of starting that goes with it.
+    const std::vector<std::tuple<const char*, std::function<void()>, std::function<void()>>> ways{
+        {"by the panel's own button",
+         [this] {
+             Open();
+             Click("Song1");
+             Submit(MouseMoveEvent{UiFrame::Of(Object("DanceDone")).ScreenCenter()});
+             Submit(MouseButtonEvent{true});
+         },
+         [this] { Submit(MouseButtonEvent{false}); }},
+        {"by a switch of the HUD's state",
+         [this] {
+             LoadYardWithHud();
+             TheHud().SwitchState(DancingWithNyraMiniGame);
+             Click("DanceStart");
+         },
+         [this] { TheHud().SwitchState(Default); }},
+    };
+    // The arrow's fall of two seconds ends about 120 frames after the start; the last round leaves in that frame.
+    for (const auto& [way, start, leave] : ways) {
+        for (int frames = 116;; ++frames) {
+            Quit();
+            start();
+            int rated = 0;
+            const Subscription completed =
+                Find<DancingWithNyraMiniGameView>().OnCompletedLevel.Subscribe([&](int) { ++rated; });
+            const float stored = Stored(1);
+            RunFrames(frames);
+            if (rated > 0) {
+                EXPECT_GT(frames, 117) << way;
+                break;
+            }
+            leave();
+            RunFor(3s);
+            EXPECT_EQ(rated, 0) << way << " after " << frames << " frames";
+            EXPECT_EQ(Stored(1), stored) << way << " after " << frames << " frames";
+        }
+    }
+}
+
 TEST_F(DancePanelTest, TheSongWaitsWithTheArrowsWhileTheGameIsPaused) {
     Get<Audio>().OpenLoopback();
     Open();

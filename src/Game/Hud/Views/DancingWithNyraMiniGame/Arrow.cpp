@@ -30,10 +30,17 @@ void Arrow::PlayIncreaseAnimationInClick(std::function<void()> callback) {
     _moveHandler.Cancel();
     Tween grow(_startScale, _scaleInIncrease, _increaseBeforeClickAnimationTime);
     Tween shrink(_scaleInIncrease, _startScale, _decreaseBeforeClickAnimationTime);
-    Sequence()
-        .Append(grow.WithEase(_increaseEase), &Object(), &SceneObject::SetLocalScale)
-        .Append(shrink.WithEase(_decreaseEase).OnComplete(std::move(callback)), &Object(), &SceneObject::SetLocalScale)
-        .Run();
+    _pulseHandler = Sequence()
+                        .Append(grow.WithEase(_increaseEase), &Object(), &SceneObject::SetLocalScale)
+                        .Append(shrink.WithEase(_decreaseEase).OnComplete(std::move(callback)), &Object(),
+                                &SceneObject::SetLocalScale)
+                        .Run();
+}
+
+void Arrow::Stop() {
+    _moveHandler.Cancel();
+    _pulseHandler.Cancel();
+    Object().SetLocalScale(_startScale);
 }
 
 }  // namespace Orvane::Hud::Views

@@ -19,6 +19,8 @@ public:
     void MoveArrow(Engine::Vec3 targetPosition, float movingTime, Engine::Ease moveEase,
                    std::function<void()> callback);
     void PlayIncreaseAnimationInClick(std::function<void()> callback);
+    /// Ends the fall or the pulse without its callback, and gives the arrow back its size.
+    void Stop();
 
 private:
     float _increaseBeforeClickAnimationTime = 0.5f;  ///< Seconds.
@@ -29,6 +31,7 @@ private:
 
     Engine::Vec3 _startScale = Engine::One;
     Engine::TweenHandle _moveHandler;
+    Engine::TweenHandle _pulseHandler;
     int _fallingLineNumber = 0;
     bool _isHit = false;
 };

@@ -181,9 +181,16 @@ void DancingWithNyraMiniGameView::EndPlayingLevel(int levelNumber) {
     OnCompletedLevel.Raise(levelNumber);
 }
 
+void DancingWithNyraMiniGameView::OnDisable() {
+    if (_dancingWithNyraPresenter) {
+        _dancingWithNyraPresenter->StopLevel();
+    }
+}
+
 void DancingWithNyraMiniGameView::ClosePanel() {
     ShowOnly(nullptr);
     if (_dancingWithNyraPresenter->IsLevelRunning()) {
+        _dancingWithNyraPresenter->StopLevel();
         RestoreMusic();
     }
     OnClosed.Raise();

@@ -46,6 +46,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     /// Only the first call does anything.
     void Initialized(Platforms::IPlatform& platform);
+    /// Hidden, it ends a running level at once, since its arrows' tweens would otherwise go on until it is destroyed.
+    void OnDisable() override;
 
     /// Its continue button starts level 1, or else opens the list of levels.
     void ShowInfoPanel(bool startFirstLevel);
@@ -57,7 +59,7 @@ public:
 
     Engine::Event<> OnStartLevel;
     Engine::Event<int> OnCompletedLevel;
-    /// A level that is running goes on until the panel is destroyed.
+    /// A level that is running has ended, unrated.
     Engine::Event<> OnClosed;
 
 private:

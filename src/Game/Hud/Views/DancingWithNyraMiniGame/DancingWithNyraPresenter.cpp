@@ -23,7 +23,18 @@ void DancingWithNyraPresenter::StartGenerateArrowInLevel(int levelNumber) {
         Log::Warning("<color=white>Generate arrows coroutione is playing!</color>");
         return;
     }
-    _dancingWithNyraView.StartRoutine(PlayGenerateArrowsSequence(levelNumber));
+    _generateRoutine = _dancingWithNyraView.StartRoutine(PlayGenerateArrowsSequence(levelNumber));
+}
+
+void DancingWithNyraPresenter::StopLevel() {
+    _generateRoutine.Stop();
+    _levelSequenceIsPlaying = false;
+    for (const Ref<Arrow>& arrow : std::exchange(_arrowsInScene, {})) {
+        if (arrow) {
+            arrow->Stop();
+            _arrowsPool[arrow->FallingLineNumber() - 1].Put(*arrow);
+        }
+    }
 }
 
 void DancingWithNyraPresenter::AddArrowInPool(Arrow& arrow, int currentArrowStateIndex) {

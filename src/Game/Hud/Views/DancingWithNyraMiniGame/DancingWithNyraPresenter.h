@@ -22,6 +22,8 @@ public:
 
     /// A level that cannot be read does not start, and one without entries has ended by the time this returns.
     void StartGenerateArrowInLevel(int levelNumber);
+    /// Ends the running level at once, unrated: no arrow of it lands or is hit afterwards.
+    void StopLevel();
     /// Takes an arrow out of play. The lane's index counts from 0.
     void AddArrowInPool(Arrow& arrow, int currentArrowStateIndex);
 
@@ -37,6 +39,7 @@ private:
     std::span<const Lane> _currentArrowStates;
     std::vector<Common::ObjectPool<Arrow>> _arrowsPool;  ///< One for each lane.
     std::vector<Engine::Ref<Arrow>> _arrowsInScene;
+    Engine::RoutineHandle _generateRoutine;
     int _currentLevelNumber = 0;
     bool _levelSequenceIsPlaying = false;
 };
