@@ -1,5 +1,6 @@
 #include "Engine/Ui/Joystick.h"
 #include "Engine/Ui/UiFrame.h"
+#include "Game/Hud/HudScreen.h"
 #include "Game/Settings/SettingsModel.h"
 #include "Harness/PhoneTest.h"
 
@@ -75,17 +76,35 @@ TEST_F(CasAdsTest, AnInterstitialStopsTimeAndGivesBackTheFirstTimeScaleShownOrNo
     EXPECT_THAT(Reports(), ElementsAre(R"({"event":"InterstitialShown"})"));
 }
 
-TEST_F(CasAdsTest, AnInterstitialThatComesAsThePauseMenuClosesDoesNotLeaveTheGameStopped) {
+TEST_F(CasAdsTest, TimeStandsStillUnderAnInterstitialAndThenRunsAsThePauseMenuWants) {
+    using enum Hud::HudScreenState;
+    struct Case {
+        const char* name;
+        std::function<void()> before;  ///< What the player does before the ad comes.
+        float timeScale;
+        Hud::HudScreenState state;
+    };
+    const std::vector<Case> cases{
+        {"while the menu slows the game down", [this] { Press(Key::Escape), RunFor(0.2s); }, 0.0f, Pause},
+        {"while the menu speeds the game up",
+         [this] { Press(Key::Escape), RunFor(1s), Press(Key::Escape), RunFor(0.2s); }, 1.0f, Default},
+        {"without the menu", [] {}, 1.0f, Default},
+    };
     Serve(R"({"difficulty": "hard"})");
-    StartAds();
-    LoadYard(R"({"components": {"HudInstaller": {"hudScreenTemplate": "templates/hud/hud.json"}}})");
-    Press(Key::Escape);
-    RunFor(1s);
-    Press(Key::Escape);
-    ASSERT_LT(TimeScale(), 1.0f);
-    Platform().ShowInterstitial();
-    WatchAd();
-    EXPECT_EQ(TimeScale(), 1.0f);
+    for (const Case& each : cases) {
+        Quit();
+        StartAds();
+        LoadYard(R"({"components": {"HudInstaller": {"hudScreenTemplate": "templates/hud/hud.json"}}})");
+        each.before();
+        Platform().ShowInterstitial();
+        ASSERT_TRUE(IsAdUp()) << each.name;
+        const double stopped = Get<Clock>().Now();
+        ASSERT_TRUE(RunUntil([this] { return Find<PlaceholderAdCard>().IsWatched(); }));
+        EXPECT_EQ(Get<Clock>().Now(), stopped) << each.name;
+        CloseAd();
+        EXPECT_EQ(TimeScale(), each.timeScale) << each.name;
+        EXPECT_EQ(Get<Hud::HudScreen>().State(), each.state) << each.name;
+    }
 }
 
 TEST_F(CasAdsTest, ARewardGoesOnceToTheLatestAskerAndOnlyForAWatchedAd) {

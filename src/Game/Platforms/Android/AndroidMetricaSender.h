@@ -7,7 +7,8 @@
 
 namespace Orvane::Platforms::Android {
 
-/// Reports to the analytics service under the deployment's key. It has no state of its own: make one where needed.
+/// Reports to the analytics service under the deployment's key. The platform holds the one that the game reports
+/// through and lends it to the ads; analytics is activated by another before the platform exists.
 class AndroidMetricaSender {
 public:
     explicit AndroidMetricaSender(const Engine::World& world);

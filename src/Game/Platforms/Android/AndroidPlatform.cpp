@@ -17,7 +17,7 @@ void AndroidPlatform::OnBoot() {
     SceneObject& remoteConfig = world.CreateObject("Varioqub");
     remoteConfig.AddComponent<VarioqubSDK>();
     world.KeepAcrossLoads(remoteConfig);
-    _casAds->Initialize();
+    _casAds->Initialize(_metrica);
 }
 
 void AndroidPlatform::SendEvent(const std::string& eventName, const std::string& parameter) {

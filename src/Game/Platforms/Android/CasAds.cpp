@@ -1,7 +1,6 @@
 #include "Game/Platforms/Android/CasAds.h"
 
 #include "Engine/Core/Log.h"
-#include "Game/Platforms/Android/AndroidMetricaSender.h"
 #include "Game/Platforms/RemoteFlags.h"
 
 #include <sstream>
@@ -50,15 +49,16 @@ void CasAds::Validate() {
 }
 
 void CasAds::Awake() {
-    _restoreTime = Time().TimeScale();
-    _interstitialEvents += _interstitial->Closed.Subscribe(this, &CasAds::RestoreTime);
+    _interstitialEvents += _interstitial->Closed.Subscribe(this, &CasAds::ReleaseTime);
     _interstitialEvents += _interstitial->FailedToLoad.Subscribe(this, &CasAds::OnInterstitialFailed);
     _interstitialEvents += _interstitial->FailedToShow.Subscribe(this, &CasAds::OnInterstitialFailed);
-    _interstitialEvents +=
-        _interstitial->Shown.Subscribe([this] { AndroidMetricaSender(GetWorld()).SendEvent("InterstitialShown"); });
+    _interstitialEvents += _interstitial->Shown.Subscribe([this] { _metrica->SendEvent("InterstitialShown"); });
 }
 
-void CasAds::Initialize() { StartRoutine(InitializeLater()); }
+void CasAds::Initialize(const AndroidMetricaSender& metrica) {
+    _metrica = &metrica;
+    StartRoutine(InitializeLater());
+}
 
 Routine CasAds::InitializeLater() {
     co_await Seconds(StartDelay);
@@ -106,13 +106,12 @@ void CasAds::ShowInterstitial() {
         return;
     }
     Log::Info("flag completed");
-    // While one is up the time scale is 0, which must not become the value to restore.
+    // One on screen already holds time, and it alone may release it.
     if (_timeChanged || !_interstitial->IsReady()) {
         return;
     }
     Log::Info("ad ready ccompleted");
-    _restoreTime = Time().TimeScale();
-    Time().SetTimeScale(0.0f);
+    Time().HoldTime();
     _timeChanged = true;
     _interstitial->Present();
     Log::Info("Interstitial");
@@ -120,13 +119,12 @@ void CasAds::ShowInterstitial() {
 
 void CasAds::OnInterstitialFailed(const std::string& error) {
     Log::Warning("{}", error);
-    RestoreTime();
+    ReleaseTime();
 }
 
-void CasAds::RestoreTime() {
-    // A pause menu that was already closing sets time going again behind the ad; the saved value would then stop it.
-    if (std::exchange(_timeChanged, false) && Time().TimeScale() == 0.0f) {
-        Time().SetTimeScale(_restoreTime);
+void CasAds::ReleaseTime() {
+    if (std::exchange(_timeChanged, false)) {
+        Time().ReleaseTime();
     }
 }
 

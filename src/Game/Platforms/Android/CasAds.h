@@ -2,6 +2,7 @@
 
 #include "Engine/Services/AdManager.h"
 #include "Engine/Services/FullScreenAd.h"
+#include "Game/Platforms/Android/AndroidMetricaSender.h"
 #include "Game/Platforms/IPlatform.h"
 
 namespace Orvane::Platforms::Android {
@@ -13,9 +14,11 @@ public:
     void Validate() override;
     void Awake() override;
 
-    /// Starts the ad service a little later, so that the first remote fetch has had its chance.
-    void Initialize();
-    /// Stops the game's time for as long as the ad is up. Does nothing unless ads are switched on and one is ready.
+    /// Starts the ad service a little later, so that the first remote fetch has had its chance. The sender is the
+    /// platform's, which outlives this.
+    void Initialize(const AndroidMetricaSender& metrica);
+    /// Holds the game's time for as long as the ad is up; whoever owns the time scale, such as the pause menu, goes on
+    /// setting it meanwhile. Does nothing unless ads are switched on and one is ready.
     void ShowInterstitial();
     /// Replaces the callbacks of an earlier request that has had no result.
     void ShowRewarded(IPlatform::Callback onSuccess, IPlatform::Callback onFailed);
@@ -26,7 +29,7 @@ private:
     void OnServiceInitialized();
     Engine::Routine InterstitialLoop();
     void OnInterstitialFailed(const std::string& error);
-    void RestoreTime();
+    void ReleaseTime();
     void FinishRewarded(bool isEarned);
 
     float _adTime = 30.0f;  ///< Real seconds between interstitial attempts, when the remote "AdTime" is empty.
@@ -35,8 +38,8 @@ private:
     Engine::Ref<Engine::AdManager> _manager;
     Engine::Ref<Engine::RewardedAd> _rewardedAdv;
 
-    float _restoreTime = 1.0f;
-    bool _timeChanged = false;
+    const AndroidMetricaSender* _metrica = nullptr;
+    bool _timeChanged = false;  ///< Time is held for an interstitial.
     IPlatform::Callback _onRewardedCallback;
     IPlatform::Callback _onFailedCallback;
 
