@@ -6,6 +6,7 @@
 #include "Game/Hud/States/DefaultState.h"
 #include "Game/Hud/States/PausedState.h"
 #include "Game/Hud/Views/PauseButtonView.h"
+#include "Game/Hud/Views/PausedView.h"
 #include "Game/Hud/Views/WardrobeButton.h"
 #include "Game/Settings/LocalizedLabels.h"
 
@@ -112,6 +113,13 @@ void HudScreen::SwitchState(HudScreenState state) {
 void HudScreen::SetUpPanel(const SceneObject& panel) {
     Settings::InitializeLabels(panel, *_settings, *_languageFonts);
     UpdateHierarchy();
+}
+
+void HudScreen::UpdateHierarchy() {
+    _fadePanel->Object().SetAsLastSibling();
+    if (const auto* menu = GetView<Views::PausedView>()) {
+        menu->Object().SetAsLastSibling();
+    }
 }
 
 void HudScreen::FadeIn() {

@@ -77,8 +77,9 @@ public:
 
     void Show() { Object().SetActive(true); }
     void Hide() { Object().SetActive(false); }
-    /// Puts the fade panel back above every view.
-    void UpdateHierarchy() { _fadePanel->Object().SetAsLastSibling(); }
+    /// Puts the fade panel back above every view but the pause menu, which a fade held still by the pause must not
+    /// cover.
+    void UpdateHierarchy();
 
     const auto& TextPrintingViewTemplate() const { return _textPrintingViewTemplate; }
     const auto& PauseButtonViewTemplate() const { return _pauseButtonViewTemplate; }

@@ -81,6 +81,31 @@ TEST_F(HudScreenTest, TheFadeTagCoversTheScreenHoldsAndClears) {
     EXPECT_EQ(FadeAlpha(), 0.0f);
 }
 
+TEST_F(HudScreenTest, ThePauseMenuStaysAboveAFadeThatTheGameHoldsStill) {
+    const std::vector<std::pair<const char*, std::function<void()>>> orders{
+        {"a pause during a fade", [this] { TheHud().FadeIn(), RunFor(0.2s), Press(Key::Escape); }},
+        {"a fade as the pause menu opens", [this] { Press(Key::Escape), RunFor(0.2s), TheHud().FadeIn(); }},
+    };
+    // On a phone, where the pause button is under the fade while it lasts.
+    options.isPhone = true;
+    for (const auto& [order, begin] : orders) {
+        LoadYardWithHud();
+        begin();
+        RunFor(1s);
+        ASSERT_EQ(TheHud().State(), Pause) << order;
+        const SceneObject* hit = Get<Ui>().ObjectAt(UiFrame::Of(Object("Resume")).ScreenCenter());
+        EXPECT_TRUE(hit && hit->IsSelfOrDescendantOf(Object("Resume"))) << order;
+        Click("Resume");
+        RunFor(0.8s);
+        EXPECT_EQ(TheHud().State(), Default) << order;
+
+        TheHud().FadeOut();
+        RunFor(1s);
+        Click("PauseButton");
+        EXPECT_EQ(TheHud().State(), Pause) << order;
+    }
+}
+
 TEST_F(HudScreenTest, AnyUserNamePrints) {
     for (const std::string& name : {std::string(), std::string(3000, 'W'), std::string("\xc3(\xff語\t<color=")}) {
         Quit();
