@@ -7,9 +7,17 @@
 namespace Orvane::Engine {
 
 struct Audio::Voice {
+    /// Seconds of the clip played by now, on the game's clock, which the device's may lag or lead. The settings in
+    /// force at an update apply since the one before, so a pitch or a pause set in a frame counts for all of it.
+    double PlayedAt(double now) const {
+        const SoundSettings& settings = *playback.settings;
+        return played + (settings.paused ? 0.0 : (now - updatedAt) * settings.pitch);
+    }
+    bool HasEnded(double now) const { return !playback.loops && PlayedAt(now) >= playback.clip->Duration(); }
+
     Playback playback;
-    /// On the game's clock, which the device's may lag or lead.
-    double endTime;
+    double played = 0.0;
+    double updatedAt;  ///< Real seconds.
     std::unique_ptr<AudioStream> stream;
 };
 
@@ -44,11 +52,10 @@ bool Audio::Open(const std::function<std::unique_ptr<AudioDevice>()>& open) {
 void Audio::Render(std::span<float> samples) { _device->Render(samples); }
 
 void Audio::Play(const Playback& playback) {
-    const float length = playback.loops ? Infinity : playback.clip->Duration() / playback.settings->pitch;
     auto stream =
         _device ? std::make_unique<AudioStream>(*playback.clip, playback.loops, *playback.settings, GainOf(playback))
                 : nullptr;
-    _voices.push_back({playback, _clock.Now(TimeBase::Real) + length, std::move(stream)});
+    _voices.push_back({.playback = playback, .updatedAt = _clock.Now(TimeBase::Real), .stream = std::move(stream)});
     Started.Raise(playback);
 }
 
@@ -58,8 +65,20 @@ void Audio::Stop(const SoundSettings& settings) {
 
 bool Audio::IsPlaying(const SoundSettings& settings) const {
     return std::ranges::any_of(_voices, [&](const Voice& voice) {
-        return voice.playback.settings.get() == &settings && _clock.Now(TimeBase::Real) < voice.endTime;
+        return voice.playback.settings.get() == &settings && !voice.HasEnded(_clock.Now(TimeBase::Real));
     });
+}
+
+float Audio::PlayedSeconds(const SoundSettings& settings) const {
+    const auto voice =
+        std::ranges::find(_voices, &settings, [](const Voice& each) { return each.playback.settings.get(); });
+    if (voice == _voices.end()) {
+        return 0.0f;
+    }
+    const double played = voice->PlayedAt(_clock.Now(TimeBase::Real));
+    const double length = voice->playback.clip->Duration();
+    return static_cast<float>(voice->playback.loops && length > 0.0 ? std::fmod(played, length)
+                                                                    : std::min(played, length));
 }
 
 void Audio::SetGroupDecibels(const std::string& group, float decibels) {
@@ -73,13 +92,15 @@ void Audio::SetListener(Vec3 position, Quat rotation) const {
 }
 
 void Audio::Update() {
+    const double now = _clock.Now(TimeBase::Real);
     for (Voice& voice : _voices) {
+        voice.played = voice.PlayedAt(now);
+        voice.updatedAt = now;
         if (voice.stream && !voice.stream->Update(*voice.playback.settings, GainOf(voice.playback))) {
             voice.stream.reset();
         }
     }
-    _voices.remove_if(
-        [this](const Voice& voice) { return !voice.stream && _clock.Now(TimeBase::Real) >= voice.endTime; });
+    _voices.remove_if([now](const Voice& voice) { return !voice.stream && voice.HasEnded(now); });
 }
 
 float Audio::GainOf(const Playback& playback) const {

@@ -41,6 +41,8 @@ public:
     /// Stops whatever plays with these settings.
     void Stop(const SoundSettings& settings);
     bool IsPlaying(const SoundSettings& settings) const;
+    /// How far into its clip the sound with these settings is, or 0 when none plays.
+    float PlayedSeconds(const SoundSettings& settings) const;
 
     /// At most 0; minus infinity, and what is not a number, are silence.
     void SetGroupDecibels(const std::string& group, float decibels);

@@ -90,7 +90,11 @@ bool AudioStream::Update(const SoundSettings& settings, float gain) {
         _idleBuffers.pop_back();
     }
     const bool hasSound = _idleBuffers.size() < _buffers.size();
-    if (hasSound && state != AL_PLAYING) {
+    if (settings.paused) {
+        if (state == AL_PLAYING) {
+            alSourcePause(_source);
+        }
+    } else if (hasSound && state != AL_PLAYING) {
         alSourcePlay(_source);
     }
     return hasSound;

@@ -9,7 +9,7 @@ void AudioSource::Describe(Fields& fields) {
     fields.Optional("loop", _loop);
     fields.Optional("playOnEnable", _playOnEnable);
     fields.Optional("volume", _settings->volume, 0.0f, 1.0f);
-    fields.Optional("pitch", _settings->pitch, 0.1f, 4.0f);
+    fields.Optional("pitch", _settings->pitch, MinPitch, MaxPitch);
     fields.Optional("group", _settings->group);
     fields.Optional("spatial", _settings->spatial);
     fields.Optional("fullVolumeDistance", _settings->fullVolumeDistance, 0.01f);
@@ -52,9 +52,14 @@ void AudioSource::PlayDetached(const std::shared_ptr<const AudioClip>& clip) con
     }
 }
 
-void AudioSource::Stop() { Service<Audio>().Stop(*_settings); }
+void AudioSource::Stop() {
+    Service<Audio>().Stop(*_settings);
+    _settings->paused = false;
+}
 
 bool AudioSource::IsPlaying() const { return Service<Audio>().IsPlaying(*_settings); }
+
+float AudioSource::PlayedSeconds() const { return Service<Audio>().PlayedSeconds(*_settings); }
 
 void AudioSource::Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops) {
     if (clip && IsActiveAndEnabled()) {

@@ -31,7 +31,15 @@ public:
     void SetLoop(bool loop) { _loop = loop; }
     float Volume() const { return _settings->volume; }
     void SetVolume(float volume) { _settings->volume = volume; }
-    void SetPitch(float pitch) { _settings->pitch = pitch; }
+    /// Within the authored range of 0.1 to 4, where every output plays it.
+    void SetPitch(float pitch) { _settings->pitch = std::clamp(pitch, MinPitch, MaxPitch); }
+    /// What plays stays where it is until it is unpaused; Play and Stop unpause.
+    void SetPaused(bool paused) { _settings->paused = paused; }
+    /// How far into its clip the source is, or 0 when it plays nothing.
+    float PlayedSeconds() const;
+
+    static constexpr float MinPitch = 0.1f;
+    static constexpr float MaxPitch = 4.0f;
 
 private:
     void Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops);

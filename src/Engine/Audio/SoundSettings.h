@@ -9,7 +9,9 @@ namespace Orvane::Engine {
 /// How a sound is heard. All of it may change while the sound plays.
 struct SoundSettings {
     float volume = 1.0f;
-    float pitch = 1.0f;
+    float pitch = 1.0f;  ///< Above 0.
+    /// Holds the sound where it is, silent, until it is cleared.
+    bool paused = false;
     /// The mixer parameter that scales it, or empty for none.
     std::string group;
     /// Heard from a place (if the clip is mono) rather than flat.

@@ -4,8 +4,8 @@
 
 namespace Orvane::Common {
 
-/// Puts a song on in place of the scene's music. A song runs on scaled time, so that it is still in step with the
-/// dance's arrows after a pause.
+/// Puts a song on in place of the scene's music. A song runs on scaled time, and waits while time stands still, so
+/// that it is still in step with the dance's arrows after a pause.
 class BackgroundMusicSwitcher : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override { fields.Required("musicSource", _musicSource); }
@@ -20,6 +20,7 @@ private:
     Engine::Ref<Engine::AudioSource> _musicSource;
 
     std::shared_ptr<const Engine::AudioClip> _defaultMusic;
+    double _songStart = 0.0;  ///< On scaled time.
 };
 
 }  // namespace Orvane::Common

@@ -77,5 +77,21 @@ TEST_F(AudioTest, WithoutADeviceAClipStillTakesItsTime) {
     EXPECT_FALSE(source.IsPlaying());
 }
 
+TEST_F(AudioTest, APauseHoldsAClipWhereItIsAndAPitchSetWhilePlayingChangesItsTime) {
+    // A pitch below the range of 0.1 to 4 plays at 0.1.
+    for (const auto& [pitch, paused, played] :
+         {std::tuple(1.0f, true, 0.5f), {2.0f, false, 2.5f}, {0.0f, false, 0.6f}}) {
+        LoadSource(R"("clip": "sounds/glitch.ogg", "playOnEnable": true)");
+        AudioSource& source = Find<AudioSource>();
+        ASSERT_GT(source.Clip()->Duration(), 2.6f);
+        RunFor(0.5s);
+        source.SetPitch(pitch);
+        source.SetPaused(paused);
+        RunFor(1s);
+        EXPECT_NEAR(source.PlayedSeconds(), played, 0.02f) << pitch;
+        EXPECT_TRUE(source.IsPlaying()) << pitch;
+    }
+}
+
 }  // namespace
 }  // namespace Orvane::Tests

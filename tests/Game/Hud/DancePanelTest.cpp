@@ -212,6 +212,28 @@ TEST_F(DancePanelTest, TheSongWaitsWithTheArrowsWhileTheGameIsPaused) {
     EXPECT_GT(listen(), 0.01f);
 }
 
+TEST_F(DancePanelTest, TheSongStaysInStepWithTheArrowsAcrossPauses) {
+    Open();
+    double songStart = 0.0;
+    const auto started =
+        Find<DancingWithNyraMiniGameView>().OnStartLevel.Subscribe([&] { songStart = Get<Clock>().Now(); });
+    const AudioSource& song = Find<AudioSource>("Music");
+    Click("Song1");
+    for (int pause = 0; pause < 3; ++pause) {
+        RunFor(1s);
+        Press(Key::Escape);
+        RunFor(1s);
+        const float held = song.PlayedSeconds();
+        RunFor(2s);
+        EXPECT_EQ(song.PlayedSeconds(), held);
+        Press(Key::Escape);
+    }
+    RunFor(1s);
+    ASSERT_EQ(Music(), "music/dance1.ogg");
+    // Slower than a source can play, the song goes by whole frames at its slowest pitch.
+    EXPECT_NEAR(song.PlayedSeconds(), Get<Clock>().Now() - songStart, 0.005);
+}
+
 TEST_F(DancePanelTest, ArrowsCrossTheirTargetsOnTheBeatThroughEveryShippedLevel) {
     Store(2, 0.0f);
     Store(3, 0.0f);
