@@ -60,24 +60,25 @@ void HudTextPrintingWithOptions::ShowNode(const DialogueNode& node) {
     if (const auto& player = _characterFactory->Character()) {
         player->Movement().LockMovement();
     }
-    View().ClearOptions();
+    TextPrintingWithOptionsView& view = *Ref(View());
+    view.ClearOptions();
 
     Options visible = node.options;
-    std::erase_if(visible, [this](const DialogueOption& option) {
-        return option.showOnce && _usedOptions.contains(GetOptionKey(option));
+    std::erase_if(visible, [this, &node](const DialogueOption& option) {
+        return option.showOnce && _usedOptions.contains(GetOptionKey(node, option));
     });
     if (visible.empty() && !node.options.empty()) {
         Cleanup();
         return;
     }
-    const auto afterText = [self = Ref(this), visible] { self->AfterText(visible); };
-    View().PrintText(node.text.GetValue(_settings->Language()), true, afterText,
-                     VoiceLines(node.text, *_characterFactory, *_settings, *this));
+    const auto afterText = [self = Ref(this), shown = node, visible] { self->AfterText(shown, visible); };
+    view.PrintText(node.text.GetValue(_settings->Language()), true, afterText,
+                   VoiceLines(node.text, *_characterFactory, *_settings, *this));
 }
 
-void HudTextPrintingWithOptions::AfterText(const Options& visibleOptions) {
+void HudTextPrintingWithOptions::AfterText(const DialogueNode& shown, const Options& visibleOptions) {
     if (visibleOptions.empty()) {
-        StartRoutine(GoOnWithoutAnswers(_currentNode->fallbackNodeId));
+        StartRoutine(GoOnWithoutAnswers(shown.fallbackNodeId));
         return;
     }
     std::vector<std::string> texts;
@@ -87,11 +88,11 @@ void HudTextPrintingWithOptions::AfterText(const Options& visibleOptions) {
     if (_hasMadeFirstChoice) {
         texts.push_back(_exitText.GetValue(_settings->Language()));
     }
-    View().SetOptions(texts, [self = Ref(this), visibleOptions](int index) {
+    Ref(View())->SetOptions(texts, [self = Ref(this), shown, visibleOptions](int index) {
         if (self->_hasMadeFirstChoice && index == std::ssize(visibleOptions)) {
             self->Cleanup();
         } else if (index >= 0 && index < std::ssize(visibleOptions)) {
-            self->OnOptionSelected(visibleOptions[static_cast<std::size_t>(index)]);
+            self->OnOptionSelected(shown, visibleOptions[static_cast<std::size_t>(index)]);
         }
     });
     _optionsRoutine = StartRoutine(ShowOptionsLater());
@@ -102,19 +103,27 @@ Routine HudTextPrintingWithOptions::GoOnWithoutAnswers(std::string fallbackNodeI
         Log::Error("Fallback node not found: {}", fallbackNodeId);
     }
     co_await Seconds(NoAnswersDelay);
-    GoTo(fallbackNodeId);
+    if (View()) {
+        GoTo(fallbackNodeId);
+    } else {
+        Cleanup();
+    }
 }
 
 Routine HudTextPrintingWithOptions::ShowOptionsLater() {
     co_await Seconds(_optionsDelay);
-    _cursorService->ShowCursor();
-    View().ShowOptions();
+    if (auto* view = View()) {
+        _cursorService->ShowCursor();
+        view->ShowOptions();
+    } else {
+        Cleanup();
+    }
 }
 
-void HudTextPrintingWithOptions::OnOptionSelected(const DialogueOption& option) {
+void HudTextPrintingWithOptions::OnOptionSelected(const DialogueNode& shown, const DialogueOption& option) {
     _hasMadeFirstChoice = true;
     if (option.showOnce) {
-        _usedOptions.insert(GetOptionKey(option));
+        _usedOptions.insert(GetOptionKey(shown, option));
     }
     GoTo(option.nextNodeId);
 }
@@ -130,7 +139,10 @@ void HudTextPrintingWithOptions::GoTo(const std::string& nodeId) {
 void HudTextPrintingWithOptions::Cleanup() {
     _isPrinting = false;
     _optionsRoutine.Stop();
-    _hudScreen->SwitchState(HudScreenState::Default);
+    // Whatever has taken the HUD from the dialogue meanwhile keeps it.
+    if (View()) {
+        _hudScreen->SwitchState(HudScreenState::Default);
+    }
     if (const auto& player = _characterFactory->Character()) {
         player->Movement().UnlockMovement();
     }
@@ -139,13 +151,13 @@ void HudTextPrintingWithOptions::Cleanup() {
     _interactionService->EndInteraction();
 }
 
-std::string HudTextPrintingWithOptions::GetOptionKey(const DialogueOption& option) const {
+std::string HudTextPrintingWithOptions::GetOptionKey(const DialogueNode& node, const DialogueOption& option) {
     // Always in English, so that a choice stays made when the language changes.
-    return _currentNode->nodeId + "_" + option.text.GetValue("en");
+    return node.nodeId + "_" + option.text.GetValue("en");
 }
 
-TextPrintingWithOptionsView& HudTextPrintingWithOptions::View() const {
-    return *Ref(_hudScreen->GetView<TextPrintingWithOptionsView>());
+TextPrintingWithOptionsView* HudTextPrintingWithOptions::View() const {
+    return _hudScreen->GetView<TextPrintingWithOptionsView>();
 }
 
 }  // namespace Orvane::WorldInteractions

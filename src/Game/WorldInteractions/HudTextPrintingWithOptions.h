@@ -32,16 +32,19 @@ private:
     using Options = std::vector<Common::DialogueOption>;
 
     void ShowNode(const Common::DialogueNode& node);
-    void AfterText(const Options& visibleOptions);
+    /// Takes the node that was shown, since the tree may have been replaced while its text printed.
+    void AfterText(const Common::DialogueNode& shown, const Options& visibleOptions);
+    /// These two end the talk when the HUD has gone elsewhere meanwhile.
     Engine::Routine GoOnWithoutAnswers(std::string fallbackNodeId);
     Engine::Routine ShowOptionsLater();
-    void OnOptionSelected(const Common::DialogueOption& option);
+    void OnOptionSelected(const Common::DialogueNode& shown, const Common::DialogueOption& option);
     /// Ends the talk when there is no such node.
     void GoTo(const std::string& nodeId);
     void Cleanup();
 
-    std::string GetOptionKey(const Common::DialogueOption& option) const;
-    Hud::Views::TextPrintingWithOptionsView& View() const;
+    static std::string GetOptionKey(const Common::DialogueNode& node, const Common::DialogueOption& option);
+    /// Null once the HUD has left the dialogue.
+    Hud::Views::TextPrintingWithOptionsView* View() const;
 
     Common::DialogueTree _dialogueTree;
     float _optionsDelay = 1.0f;  ///< Seconds from the end of a node's text to its answers.

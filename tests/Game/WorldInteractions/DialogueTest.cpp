@@ -118,6 +118,37 @@ TEST_P(DialogueTest, AMissingFallbackIsReportedAndEndsTheTalk) {
     ExpectFreePlay();
 }
 
+TEST_P(DialogueTest, AStepDueAfterTheHudHasGoneElsewhereEndsTheTalkAndLeavesTheHudThere) {
+    WriteAsset("strings/Blank.json", R"({"Nothing": {"en": ""}})");
+    const struct {
+        const char* tree;
+        bool hasAnswers;
+    } cases[] = {
+        // The answers are due a moment after they have been made.
+        {R"("dialogues/first_talk.json")", true},
+        // An empty text ends at once, and its fallback is due two seconds later.
+        {R"({"rootNode": {"nodeId": "Ask", "text": {"table": "Blank", "key": "Nothing"}, "fallbackNodeId": "Ask"}})",
+         false},
+    };
+    for (const auto& [tree, hasAnswers] : cases) {
+        SCOPED_TRACE(tree);
+        talks = 0;
+        LoadTalk(tree);
+        Begin();
+        if (hasAnswers) {
+            EXPECT_TRUE(RunUntil([&] { return !Buttons().empty(); }));
+        }
+        TheHud().SwitchState(Hud::HudScreenState::TextPrinting);
+        RunFor(3s);
+        EXPECT_EQ(TheHud().State(), Hud::HudScreenState::TextPrinting);
+        EXPECT_EQ(talks, 1);
+        EXPECT_FALSE(Talk().IsInteracting());
+        EXPECT_FALSE(Player().Movement().IsMovementLocked());
+        EXPECT_FALSE(IsCursorShown());
+        EXPECT_FALSE(Get<WorldInteractions::InteractionService>().IsInteracting());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, DialogueTest, testing::Bool(),
                          [](const auto& own) { return own.param ? "Taps" : "Clicks"; });
 
