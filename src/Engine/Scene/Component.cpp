@@ -10,7 +10,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::DestroyComponent() { GetWorld()._doomedComponents.emplace_back(this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!_object->IsActive() || _retired) {
+    if (!CanStartRoutines()) {
         return {};
     }
     _hasRoutines = true;

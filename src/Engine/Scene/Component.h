@@ -56,8 +56,11 @@ public:
     void DestroyComponent();
 
     /// Runs the routine's first step now. It ends when this object is deactivated or destroyed, but not when the
-    /// component is merely disabled. On an inactive object nothing starts.
+    /// component is merely disabled. On an inactive object nothing starts (see CanStartRoutines).
     RoutineHandle StartRoutine(Routine routine);
+    /// False on an inactive or destroyed object, where a routine would never run: for a caller that has promised a
+    /// callback at the routine's end, and must keep that promise another way.
+    bool CanStartRoutines() const { return _object->IsActive() && !_retired; }
 
 private:
     friend class SceneObject;

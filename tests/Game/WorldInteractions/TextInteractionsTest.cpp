@@ -43,6 +43,28 @@ TEST_F(TextInteractionsTest, AWorldTextLeavesTheHudAloneAndKnowsNoHudTags) {
     EXPECT_EQ(uses, 1);
 }
 
+TEST_F(TextInteractionsTest, ATextOnAHiddenViewEndsAtOnceWithAWarning) {
+    const struct {
+        const char* interaction;
+        const char* hidden;
+        const char* view;
+    } cases[] = {
+        {R"("GameWorldTextPrinting": {"textToPrint": {"table": "Dialogue", "key": "LastCut"}, "textToPrintView": "Sign"})",
+         "Sign", "Sign"},
+        {R"("HudTextPrinting": {"textToPrint": {"table": "Story", "key": "Thermos"}})", "Hud", "Hud/TextBox"},
+    };
+    for (const auto& [interaction, hidden, view] : cases) {
+        SCOPED_TRACE(view);
+        uses = 0;
+        LoadThing(interaction);
+        Object(hidden).SetActive(false);
+        Use();
+        EXPECT_EQ(uses, 1);
+        EXPECT_FALSE(IsBusy());
+        EXPECT_EQ(TimesLogged(fmt::format("{} is inactive", view)), 1);
+    }
+}
+
 TEST_F(TextInteractionsTest, AHudTextSpeaksEachLineAsItStartsAndCanBeShownOnlyOnce) {
     options.isPhone = true;
     LoadThing(R"("HudTextPrinting": {"textToPrint": {"table": "Story", "key": "Thermos", "voices": "Voices"},

@@ -1,5 +1,6 @@
 #include "Game/Common/Text/TextPrintingView.h"
 
+#include "Engine/Core/Log.h"
 #include "Game/Settings/LocalizedLabels.h"
 
 namespace Orvane::Common {
@@ -52,6 +53,11 @@ void TextPrintingView::PrintText(std::string_view text, bool dontClearLastMessag
     _dontClearLastMessage = dontClearLastMessage;
     CancelCurrentPrinting();
     std::ranges::move(ParseMarkup(text, _tags), std::back_inserter(_messageQueue));
+    if (!_messageQueue.empty() && !CanStartRoutines()) {
+        // Nothing would print it, and whoever waits for its end would wait until the scene goes.
+        Log::Warning("The text view {} is inactive, so its text ends unprinted", Object().Path());
+        _messageQueue.clear();
+    }
 
     if (!_messageQueue.empty()) {
         StartRoutine(PrintingSequenceRoutine(std::move(endCallback), std::move(endOneTextLineCallback)));

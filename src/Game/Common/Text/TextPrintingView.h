@@ -27,7 +27,8 @@ public:
     void SetActionTag(const std::string& tag, std::function<void()> action);
 
     /// Replaces whatever is printing, whose callbacks then never run. The line callback gets k just before line k,
-    /// and the number of lines after the last. An empty text ends inside the call, without a line callback.
+    /// and the number of lines after the last. An empty text ends inside the call, without a line callback; so does
+    /// any text on an inactive view, with a warning.
     /// A callback may print again or destroy the view.
     void PrintText(std::string_view text, bool dontClearLastMessage = false, EndCallback endCallback = {},
                    LineCallback endOneTextLineCallback = {});
