@@ -18,12 +18,15 @@ void InteractionService::EndInteraction() {
 
 InteractionService::Hold InteractionService::HoldInteractions() {
     const bool wasIdle = !IsInteracting();
-    Hold hold = _hold.expired() ? std::make_shared<const std::monostate>() : _hold.lock();
-    _hold = hold;
+    std::shared_ptr<const Hold::Token> token = _hold.lock();
+    if (!token) {
+        token = std::make_shared<const Hold::Token>();
+        _hold = token;
+    }
     if (wasIdle) {
         InteractionStarted.Raise();
     }
-    return hold;
+    return Hold(std::move(token));
 }
 
 }  // namespace Orvane::WorldInteractions

@@ -83,7 +83,7 @@ TEST_F(InteractiveObjectTest, NothingIsOfferedWhileAnInteractionRunsOrTheyAreHel
     EXPECT_FALSE(HasHint());
     EXPECT_FALSE(ClickWorks());
 
-    hold.reset();
+    hold.Release();
     RunFor(0.1s);
     EXPECT_TRUE(HasHint());
     EXPECT_TRUE(ClickWorks());

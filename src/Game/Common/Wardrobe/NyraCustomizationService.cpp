@@ -72,7 +72,7 @@ Nyra::NyraBehaviour& NyraCustomizationService::SetupNyra(const SceneObject& nyra
 
 void NyraCustomizationService::CloseCustomization() {
     _panelClosed.Reset();
-    _interactionsHeld.reset();
+    _interactionsHeld.Release();
     _characterFactory->Character()->Detach();
     _nyraFactory.CurrentNyra()->StateMachine().ChangeState(_stateAfterVisit);
     _nyraCastomizationView->Object().Destroy();

@@ -132,7 +132,7 @@ void DancingWithNyra::OnCompleteLevel() {
     } else {
         PrintWithVoice(_voice, _textToPrintBeforeCompleteQuest, [this] { GoToNextQuest(); });
     }
-    _panelHold.reset();
+    _panelHold.Release();
     _adAvailabilityService->SetIsDanceMinigameActive(false);
 }
 

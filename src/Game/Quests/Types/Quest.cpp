@@ -24,7 +24,7 @@ void Quest::PrintWithVoice(const Voice& voice, const Settings::LocalizationParam
     voice.hudScreen->GetView<Common::TextPrintingView>()->PrintText(
         text.GetValue(voice.settings->Language()), dontClearLastMessage,
         [this, voice, onEnd = std::move(onEnd)] {
-            _interactionsHeld.reset();
+            _interactionsHeld.Release();
             voice.hudScreen->SwitchState(HudScreenState::Default);
             onEnd();
         },

@@ -57,7 +57,7 @@ void QuestFixedRadio::OnFixed() {
     player.FirstPersonCamera().StopObserve();
     _adAvailabilityService->SetIsRadioMinigameActive(false);
     PrintWithVoice(_voice, _textToPrintBeforeCompleteQuest, [this] { GoToNextQuest(); });
-    _panelHold.reset();
+    _panelHold.Release();
 }
 
 void QuestFixedRadio::GoToNextQuest() const {
