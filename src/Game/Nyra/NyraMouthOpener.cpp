@@ -49,6 +49,8 @@ void NyraMouthOpener::Awake() {
     _widthBlendIndex = _meshRenderer->BlendShapeIndex(_widthBlendShapeName);
 }
 
+void NyraMouthOpener::OnDisable() { StopMouth(); }
+
 void NyraMouthOpener::Initialize(Common::TextPrintingContainer* container) {
     if (!container) {
         Log::Warning("_printingContainer is empty!");
@@ -67,9 +69,13 @@ void NyraMouthOpener::StartOpening(const std::string& message, float duration) {
 
 void NyraMouthOpener::StopOpening() {
     if (Object().IsActive()) {
-        _mouthRoutine.Stop();
-        ResetMouth();
+        StopMouth();
     }
+}
+
+void NyraMouthOpener::StopMouth() {
+    _mouthRoutine.Stop();
+    ResetMouth();
 }
 
 void NyraMouthOpener::OnMessagePrinted(const Common::PrintingMessage& message) {

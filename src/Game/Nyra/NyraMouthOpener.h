@@ -11,6 +11,8 @@ class NyraMouthOpener : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
     void Awake() override;
+    /// Hidden or stilled mid-line, she must not come back with her mouth open and her talking sound looping.
+    void OnDisable() override;
     void Initialize(Common::TextPrintingContainer* container);
 
     void StartOpening(const std::string& message, float duration);
@@ -22,6 +24,7 @@ private:
     /// The weights are (height, width).
     Engine::Routine AnimateShape(Engine::Vec2 target, float duration, float speed);
     void SetWeights(Engine::Vec2 weights) const;
+    void StopMouth();
     void ResetMouth() const;
 
     Engine::Ref<Engine::SkinnedMeshRenderer> _meshRenderer;

@@ -1,6 +1,7 @@
 #include "Game/Common/Text/TextPrintingContainer.h"
 #include "Game/Nyra/ClickHint.h"
 #include "Game/Nyra/NyraClothSwither.h"
+#include "Game/Nyra/NyraMouthOpener.h"
 #include "Harness/StoryTest.h"
 
 namespace Orvane::Tests {
@@ -126,6 +127,26 @@ TEST_F(NyraTest, HerMouthMovesToHerOwnVowelsInEitherLanguageAndSheBlinks) {
 
     EXPECT_EQ(Widest("EYE Close", 8s), 100.0f);
     EXPECT_TRUE(RunUntil([&] { return Weight("EYE Close") == 0.0f; }, 0.5s));
+}
+
+TEST_F(NyraTest, HiddenOrStilledMidLineSheComesBackSilentWithHerMouthShut) {
+    Spawn();
+    auto& mouth = Find<Nyra::NyraMouthOpener>();
+    const std::vector<std::function<void(bool)>> ways{
+        [&](bool away) { TheNyra().Object().SetActive(!away); },
+        [&](bool away) { mouth.SetEnabled(!away); },
+    };
+    for (const auto& away : ways) {
+        Say("NYRA", "Aaaaaaaaaaaaaaaa");
+        ASSERT_TRUE(RunUntil([&] { return Weight("MTH O") > 20.0f; }, 0.5s));
+        away(true);
+        RunFrames(2);
+        away(false);
+        RunFor(0.5s);
+        EXPECT_FALSE(Object("TalkingSound").IsActive());
+        EXPECT_EQ(Weight("MTH O"), 0.0f);
+        EXPECT_EQ(Weight("MTH E"), 0.0f);
+    }
 }
 
 TEST_F(NyraTest, HerOutfitSurvivesARestartAndTheBeachSetKeepsItsSkinUnderAnyHat) {
