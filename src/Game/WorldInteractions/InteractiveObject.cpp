@@ -70,10 +70,12 @@ void InteractiveObject::Update() {
 }
 
 void InteractiveObject::OnPointerOver(bool isOver) {
+    // Noted even while the player is busy, or the object would light up after the interaction though the pointer
+    // has left it meanwhile.
+    _isOver = isOver;
     if (!IsInitialized() || _interactionService->IsInteracting()) {
         return;
     }
-    _isOver = isOver;
     if (IsEnabled() && _inArea && _canInteract) {
         SetOutlined(isOver);
     }

@@ -89,6 +89,31 @@ TEST_F(InteractiveObjectTest, NothingIsOfferedWhileAnInteractionRunsOrTheyAreHel
     EXPECT_TRUE(ClickWorks());
 }
 
+TEST_F(InteractiveObjectTest, LookingAwayDuringAnInteractionLeavesTheObjectUnlitAfterIt) {
+    for (const bool phone : {false, true}) {
+        Quit();
+        options.isPhone = phone;
+        LoadYard(R"({"name": "Sign", "template": "templates/hud/world_text.json", "position": [0, 3, 6]},
+            {"name": "Note", "template": "mixins/usable.json", "position": [0, 1.6, 4],
+             "components": {"InteractiveObject": {"hintParent": "."}, "GameWorldTextPrinting":
+                 {"textToPrint": {"table": "Dialogue", "key": "LastCut"}, "textToPrintView": "Sign"}},
+             "children": [{"components": {"BoxCollider": {"size": [0.3, 0.3, 0.3]}}}]})");
+        MovePlayerTo(inReach);
+        ClickAt(Get<Screen>().Center());
+        auto& service = Get<InteractionService>();
+        ASSERT_TRUE(service.IsInteracting());
+
+        Player().Object().SetRotation(Euler({0, 90, 0}));
+        ASSERT_TRUE(RunUntil([&] { return !service.IsInteracting(); }));
+        RunFor(0.3s);
+        EXPECT_FALSE(Find<Outline>().IsEnabled());
+
+        Player().Object().SetRotation(NoRotation);
+        RunFrames(2);
+        EXPECT_TRUE(Find<Outline>().IsEnabled());
+    }
+}
+
 TEST_F(InteractiveObjectTest, AnInteractionThatDiesWithItsSceneEnds) {
     LoadVase();
     Get<InteractionService>().StartInteraction();
