@@ -1,3 +1,4 @@
+#include "Game/Common/Doors/Door.h"
 #include "Game/Common/Text/TextPrintingContainer.h"
 #include "Game/Nyra/ClickHint.h"
 #include "Game/Nyra/NyraClothSwither.h"
@@ -195,6 +196,26 @@ TEST_F(NyraTest, TheLaterOfAShowAndAHideWinsHoweverCloseTheyCome) {
             EXPECT_EQ(Object("TalkHint").IsActive(), showsLast) << gap.count();
             if (showsLast) {
                 EXPECT_THAT(Object("TalkHint").LocalScale(), IsNear(One, 0.001f));
+            }
+        }
+    }
+}
+
+TEST_F(NyraTest, AWalkingPlayerGetsPastHerInEveryDoorwayFromEitherSide) {
+    ResumeAt("ExploreBedroom");
+    for (const char* door : {"Bathroom", "Bedroom", "Dining", "Kitchen"}) {
+        const Vec3 doorway = Flat(Object("Portal" + std::string(door)).Position());
+        Find<Common::Door>("Door" + std::string(door)).SetLocked(false);
+        for (const float side : {-1.0f, 1.0f}) {
+            for (const float veer : {-8.0f, 0.0f, 8.0f}) {
+                MovePlayerTo(doorway + Vec3(side * 0.8f, 0, 0));
+                RunFor(1.5s);
+                TheNyra().StateMachine().ChangeState(NyraState::FollowPlayer);
+                TheNyra().Object().SetPosition(doorway);
+                Player().Object().SetRotation(Euler({0, -side * 90 + veer, 0}));
+                Hold(Key::W, 3s);
+                EXPECT_LT(side * (PlayerPosition().x - doorway.x), -0.6f)
+                    << door << " from " << side << ", veering " << veer;
             }
         }
     }

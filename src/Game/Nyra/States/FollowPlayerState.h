@@ -15,9 +15,14 @@ public:
     void Exit() override { SetFlag(NyraAnimatorHashes::IsWalkingHash, false); }
 
 private:
+    bool IsPressedBy(const Engine::SceneObject& player) const;
+    /// The flat direction in which she gets out of the player's way.
+    Engine::Vec3 WayOutFor(const Engine::SceneObject& player) const;
+
     float _followDistance;
     Engine::Ref<Character::CharacterFactory> _characterFactory;
     bool _isMoving = false;
+    bool _isMakingWay = false;
 };
 
 }  // namespace Orvane::Nyra::States
