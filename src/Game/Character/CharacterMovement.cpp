@@ -33,8 +33,8 @@ void CharacterMovement::Initialize(Input::IInputService& inputService) {
 }
 
 void CharacterMovement::OnEnable() {
-    // The run key may have been let go unheard, during a cut-scene.
-    _isRunning = false;
+    // The run key may have been pressed or let go unheard, during a cut-scene.
+    _isRunning = _inputService && _inputService->IsRunHeld();
     if (_inputService) {
         _inputEvents += _inputService->RunningToggled.Subscribe([this](bool running) { _isRunning = running; });
         _inputEvents += _inputService->JumpPressed.Subscribe([this] { _jumpRequested = true; });

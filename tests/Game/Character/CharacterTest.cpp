@@ -39,6 +39,29 @@ TEST_F(CharacterTest, WalksWithFootstepsAndRunsWhileShiftIsHeld) {
     EXPECT_EQ(Player().Movement().CurrentSpeed(), 2.6f);
 }
 
+TEST_F(CharacterTest, ARunHeldWhileTheBodyIsHiddenGoesOnWhenItIsBackOnEitherPlatform) {
+    for (const bool isPhone : {false, true}) {
+        Quit();
+        options.isPhone = isPhone;
+        LoadYard();
+        if (isPhone) {
+            const Vec2 stick = UiFrame::Of(Object("Joystick")).ScreenCenter();
+            Submit(Touch{0, TouchPhase::Began, stick});
+            Submit(Touch{0, TouchPhase::Moved, stick + Vec2(0, 300)});
+        } else {
+            Submit(KeyEvent{Key::LeftShift, true});
+        }
+        RunFrames(2);
+        EXPECT_EQ(Player().Movement().CurrentSpeed(), 4.5f);
+
+        Player().Object().SetActive(false);
+        RunFrames(2);
+        Player().Object().SetActive(true);
+        RunFrames(2);
+        EXPECT_EQ(Player().Movement().CurrentSpeed(), 4.5f) << (isPhone ? "phone" : "desktop");
+    }
+}
+
 TEST_F(CharacterTest, JumpsAndLandsButNeitherJumpsNorWalksWhileLocked) {
     LoadYard();
     EXPECT_NEAR(HeightOfAJump(), 0.6f, 0.08f);

@@ -21,10 +21,12 @@ void DesktopInput::Update() {
     if (input.WasPressed(JumpKey)) {
         JumpPressed.Raise();
     }
-    if (const bool held = input.IsHeld(RunKey); held != _currentRunState) {
+    if (const bool held = IsRunHeld(); held != _currentRunState) {
         _currentRunState = held;
         RunningToggled.Raise(held);
     }
 }
+
+bool DesktopInput::IsRunHeld() const { return Service<Engine::Input>().IsHeld(RunKey); }
 
 }  // namespace Orvane::Character::Input

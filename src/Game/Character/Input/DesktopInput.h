@@ -11,6 +11,7 @@ public:
 
     Engine::Vec2 MoveInput() const override { return _moveInput; }
     Engine::Vec2 LookInput() const override { return _lookInput; }
+    bool IsRunHeld() const override;
 
 private:
     Engine::Vec2 _moveInput{0.0f};

@@ -14,6 +14,9 @@ public:
     virtual Engine::Vec2 MoveInput() const = 0;
     /// This frame's amount: x turns right and y tilts up.
     virtual Engine::Vec2 LookInput() const = 0;
+    /// Whether running is asked for now. RunningToggled tells only of changes, which go unheard while the body is
+    /// switched off.
+    virtual bool IsRunHeld() const = 0;
 
     /// Carries the new state.
     Engine::Event<bool> RunningToggled;

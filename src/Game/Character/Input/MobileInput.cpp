@@ -21,7 +21,7 @@ void MobileInput::OnEnable() {
 }
 
 void MobileInput::Update() {
-    if (const bool running = glm::length(MoveInput()) >= _runMagnitude; running != _runningState) {
+    if (const bool running = IsRunHeld(); running != _runningState) {
         _runningState = running;
         RunningToggled.Raise(running);
     }

@@ -17,6 +17,7 @@ public:
 
     Engine::Vec2 MoveInput() const override { return _moveJoystick->Direction(); }
     Engine::Vec2 LookInput() const override { return _lookInput; }
+    bool IsRunHeld() const override { return glm::length(MoveInput()) >= _runMagnitude; }
 
     void Hide() { Object().SetActive(false); }
     void Show() { Object().SetActive(true); }
