@@ -88,6 +88,14 @@ void Hands::Press(Key key) {
     SetKey(key, false);
 }
 
+void Hands::Jump() {
+    if (_session.IsPhone()) {
+        Click(FindButton("Jump"));
+    } else {
+        Press(Key::Space);
+    }
+}
+
 void Hands::Tap(Vec2 pixel) { Drag(pixel, pixel, 0.0f); }
 
 void Hands::Drag(Vec2 from, Vec2 to, float seconds) {

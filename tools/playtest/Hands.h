@@ -25,6 +25,8 @@ public:
 
     // These take some frames.
     void Press(Engine::Key key);
+    /// By the key, or on a phone by the button on the screen, which lets go of the stick.
+    void Jump();
     void Tap(Engine::Vec2 pixel);
     void Drag(Engine::Vec2 from, Engine::Vec2 to, float seconds);
     /// Does nothing, and returns false, unless it is in plain view and can be pressed.

@@ -58,7 +58,8 @@ bool Walker::Use(InteractiveObject& target) {
         ChoosePlace(target);
     }
     if (!_isAtPlace) {
-        _isAtPlace = WalkTo(_place);
+        // A place that it has got to by chance, or been thrown into, serves as well as the one it chose.
+        _isAtPlace = WalkTo(_place) || CanUseFromHere(target);
         return false;
     }
     if (!LookAt(AimPoint(target)) || !used) {
@@ -72,6 +73,11 @@ bool Walker::Use(InteractiveObject& target) {
     _session.Shoot("using-" + target.Object().Name());
     _hands.Tap(center);
     return true;
+}
+
+bool Walker::CanUseFromHere(const InteractiveObject& target) const {
+    const Vec3 eye = Player().FirstPersonCamera().Object().Position();
+    return target.IsPlayerInReach() && Hits({eye, Normalized(AimPoint(target) - eye)}, target);
 }
 
 const NavMesh& Walker::Floor() {
@@ -128,6 +134,7 @@ void Walker::WriggleIfStuck() {
         _secondsWithoutProgress = 0.0f;
         _target = nullptr;
         const float angle = _session.Dice().Range(0.0f, 2.0f * Pi);
+        _hands.Jump();
         _hands.Push({std::sin(angle), std::cos(angle)});
         _session.Wait(0.5f);
     }

@@ -24,6 +24,8 @@ private:
     Engine::Vec2 Bearing(Engine::Vec3 point) const;
     void TurnBy(Engine::Vec2 bearing);
     void ChoosePlace(WorldInteractions::InteractiveObject& target);
+    /// Whether it is within reach and in plain view from where the player stands.
+    bool CanUseFromHere(const WorldInteractions::InteractiveObject& target) const;
     /// Jumps and sidesteps when walking has got nowhere for a while.
     void WriggleIfStuck();
 
