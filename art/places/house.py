@@ -40,6 +40,7 @@ def sitting_corner(b):
     b.put(plants.fern, HALL.north(1.5, 0.86), 0.36)
     b.put(lamps.sconce, HALL.west(6.0, 1.8), 7)
     b.put(lamps.sconce, HALL.west(4.26, 1.8), 7)
+    rooms.shut(b, (0.89, 4.55), (1.475, 5.55), 1.0)  # Between the sofa and the table.
 
 
 def hearth(b):
@@ -63,6 +64,11 @@ def reading_corner(b):
         furniture.sofa(b, 1, TERRACOTTA)
         furniture.pillow(b, (0.38, 0.38, 0.16), (0, 0.02, 0.62), cloth(CREAM), tilt=66, turn=8)
     b.put(lamps.sconce, HALL.east(4.2, 1.85), 8)
+    # Behind the armchair, by the bookcase and the tape player's cabinet, and where its arm nears the cabinet, as
+    # high as the cabinet, so as not to hide the tape player.
+    rooms.shut(b, (6.1, 4.45), (6.65, 5.37), 1.0)
+    rooms.shut(b, (5.7, 5.37), (6.65, HALL.y1), 1.0)
+    rooms.shut(b, (5.45, 5.3), (5.7, 5.84), 0.64)
     with b.at(*rooms.BOOKCASE), b.at(0, -0.3):
         low, second, third, fourth, top = rooms.BOOK_LEVELS
         for x, z, width in ((-0.7, low, 0.5), (0.1, second, 0.6), (-0.7, third, 0.55), (0.25, top, 0.45)):
@@ -83,6 +89,7 @@ def entrance(b):
     b.put(furniture.table, HALL.south(1.9, out=0.22), (1.2, 0.36, 0.44), OAK)
     b.put(things.boots, HALL.south(2.7, out=0.14), MOSS)
     b.put(plants.rubber_plant, (0.5, 0.5), 1.6)
+    rooms.shut(b, (0.7, HALL.y0), (1.3, 0.4), 1.0)  # Between the plant and the table.
     with b.at(*HALL.south(5.4)):
         furniture.cabinet(b, (1.6, 0.44, 0.82), 3, (1, 2.4), WALNUT)
         b.put(lamps.table_lamp, (-0.55, -0.24, 0.82), SEA, 16)
@@ -156,6 +163,9 @@ def bedroom(b):
                 things.suitcase(b)
         with b.usable('Closet', rooms.CLOSET, hint=(0, -0.5, -0.7)):
             furniture.wardrobe(b, painted(SAGE))
+        # Beside the wardrobe, and behind the table, which is shut in by the window chest.
+        rooms.shut(b, (rooms.CLOSET[0] + 0.77, BEDROOM.y0), (BEDROOM.x1, rooms.CLOSET[1] + 0.64))
+        rooms.shut(b, (BEDROOM.x0, 5.2 + 1.15 / 2), (rooms.WINDOW_CHEST[0] - 0.5, BEDROOM.y1))
         with b.usable('BedroomClock', BEDROOM.east(3.92, 0.6, 0.26)):
             things.alarm_clock(b)
         b.put(lamps.sconce, BEDROOM.east(3.92, 1.5), 9)

@@ -41,6 +41,12 @@ def room(b, plan, mood, probes, sun_turn=0):
         yield
 
 
+def shut(b, low, high, height=2.0):
+    """Fills a gap that a player would only just fit into, and could be wedged in, with a collider between two corners.
+    At 1 m no one jumps onto it from the floor, and the eye still sees over it."""
+    b.solid((high[0] - low[0], high[1] - low[1], height), ((low[0] + high[0]) / 2, (low[1] + high[1]) / 2))
+
+
 def _curtains(b, plan, colour, **options):
     for opening in plan.windows:
         b.put(shell.curtains, plan.place_of(opening), opening, colour, **options)
@@ -83,6 +89,7 @@ def bedroom(b, mood):
     with room(b, BEDROOM, mood, [(7.9, 3.5), (9.2, 3.8), (10.6, 3.7), (8.6, 5.3), (10.4, 5.2)]):
         _curtains(b, BEDROOM, '#93a888')
         b.put(furniture.bed_frame, BED, WALNUT)
+        shut(b, (BED[0] - 2.11, BED[1] + 0.78), (BEDROOM.x1, BEDROOM.y1))  # Between the bed and the north wall.
         for y in (3.92, 6.1):
             b.put(furniture.cabinet, BEDROOM.east(y), (0.46, 0.38, 0.6), 1, (1, 1), OAK, feet=0.2)
         b.put(furniture.cabinet, WINDOW_CHEST, (1.0, 0.46, 0.66), 2, (1, 1), painted(CREAM), OAK)

@@ -5,6 +5,8 @@
 #include "Engine/Host/Application.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Navigation/Navigation.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Room.h"
 #include "Game/Common/Text/TextMarkup.h"
 #include "Game/Game.h"
 #include "Game/Nyra/NyraPoints.h"
@@ -24,6 +26,12 @@ using namespace Engine;
 namespace {
 
 constexpr const char* VoiceTable = "Voices";
+/// Metres: the player's radius, less half a step of the grid that looks for gaps, which is fine enough to find a gap
+/// with a centimetre to spare.
+constexpr float Snug = 0.29f;
+constexpr float GapStep = 0.02f;
+/// Metres: the player's radius with half a hand's breadth.
+constexpr float Roomy = 0.35f;
 
 class Checker {
 public:
@@ -127,10 +135,13 @@ private:
 
         const Vec3 start = _world.Scope().Resolve<Character::CharacterFactory>().Object().Position();
         CheckReach(name, start);
+        CheckGaps(name);
         if (auto* switcher = _world.FindFirst<Quests::Act1MapSwitcher>()) {
             switcher->SwitchMapImmediate(Quests::MapType::Scary);
             CheckReach(name + " (scary)", start);
+            CheckGaps(name + " (scary)");
             switcher->SwitchMapImmediate(Quests::MapType::Corridor);
+            CheckGaps(name + " (corridor)");
             const auto& batteries =
                 _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()["Act1FindBatteries"];
             CheckReach(name + " (corridor)", batteries.front()->Object().Position(), "Act1FindBatteries");
@@ -162,6 +173,45 @@ private:
             for (const auto& object : group) {
                 if ((onlyGroup.empty() || id == onlyGroup) && PlacesToUse(*object, *floor).empty()) {
                     _faults.push_back(fmt::format("{}: {} cannot be reached", scene, object->Object().Path()));
+                }
+            }
+        }
+    }
+
+    /// A player who jumps or is pushed into a gap by a wall or between furniture that only just takes them can be
+    /// wedged there. Each half metre of such a gap is reported once.
+    void CheckGaps(const std::string& scene) {
+        auto& physics = _application.Service<Physics>();
+        const auto fits = [&](float x, float z, float radius) {
+            // Above the steps that the player climbs, up to the top of the head.
+            return std::ranges::none_of(std::array{0.55f, 1.0f, 1.45f}, [&](float height) {
+                return std::ranges::any_of(physics.OverlapSphere({x, height, z}, radius, {Layer::Default}),
+                                           [](const Collider* collider) { return !collider->IsTrigger(); });
+            });
+        };
+        // Where the player stands by a wall or a gap is wide, there is room to spare within a small step.
+        const auto isRoomyNear = [&](float x, float z) {
+            constexpr float Reach = 0.1f;
+            for (float dx = -Reach; dx < Reach + 1e-3f; dx += GapStep) {
+                for (float dz = -Reach; dz < Reach + 1e-3f; dz += GapStep) {
+                    if (fits(x + dx, z + dz, Roomy)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        std::set<std::pair<int, int>> reported;
+        for (const auto& room : _world.FindAll<Room>()) {
+            const Bounds box = room->WorldBox();
+            for (float x = box.min.x + Snug; x < box.max.x - Snug; x += GapStep) {
+                for (float z = box.min.z + Snug; z < box.max.z - Snug; z += GapStep) {
+                    const std::pair cell{static_cast<int>(std::floor(x * 2)), static_cast<int>(std::floor(z * 2))};
+                    if (!reported.contains(cell) && fits(x, z, Snug) && !isRoomyNear(x, z)) {
+                        reported.insert(cell);
+                        _faults.push_back(fmt::format("{}: {}: the gap at ({:.2f}, {:.2f}) only just takes the player",
+                                                      scene, room->Object().Name(), x, z));
+                    }
                 }
             }
         }
