@@ -1,10 +1,12 @@
 #include "playtest/Hands.h"
 
+#include "Engine/Physics/Physics.h"
 #include "Engine/Ui/Button.h"
 #include "Engine/Ui/Joystick.h"
 #include "Engine/Ui/Ui.h"
 #include "Engine/Ui/UiFrame.h"
 #include "Game/Character/CharacterFactory.h"
+#include "Game/WorldInteractions/InteractiveObject.h"
 
 #include <algorithm>
 
@@ -55,7 +57,11 @@ void Hands::Turn(Vec2 degrees) {
     const Rect room{size * Vec2(0.52f, 0.3f), size * Vec2(0.98f, 0.8f)};
     Finger& thumb = _fingers[1];
     if (!thumb) {
-        MoveFinger(thumb, room.Center());
+        // Where what is in view leaves it no choice, it may well be what the player is after.
+        const std::array places{Vec2(0.5f), Vec2(0.5f, 0.1f), Vec2(0.1f), Vec2(0.9f, 0.1f), Vec2(0.5f, 0.9f)};
+        const auto free = std::ranges::find_if(
+            places, [&](Vec2 share) { return !WouldUseWhatIsBehind(room.min + room.Size() * share); });
+        MoveFinger(thumb, room.min + room.Size() * (free == places.end() ? places.front() : *free));
     } else if (!room.Contains(*thumb)) {
         LiftFinger(thumb);
     } else {
@@ -132,6 +138,18 @@ Button* Hands::FindButton(std::string_view name) const {
     const auto buttons = _session.GetWorld().FindAll<Button>();
     const auto found = std::ranges::find(buttons, name, [](const auto& button) { return button->Object().Name(); });
     return found == buttons.end() ? nullptr : found->Get();
+}
+
+bool Hands::WouldUseWhatIsBehind(Vec2 pixel) const {
+    const auto* characterFactory = _session.Find<Character::CharacterFactory>();
+    if (!characterFactory || !characterFactory->Character()) {
+        return false;
+    }
+    const Ray ray = characterFactory->Character()->FirstPersonCamera().Camera().ScreenPointToRay(pixel);
+    const auto hit = _session.App().Service<Physics>().Raycast(ray);
+    const auto* object =
+        hit ? hit->collider->Object().GetComponentInParent<WorldInteractions::InteractiveObject>() : nullptr;
+    return object && object->CanInteract() && object->IsPlayerInReach();
 }
 
 void Hands::Submit(const InputEvent& event) const { _session.App().Service<Input>().Submit(event); }

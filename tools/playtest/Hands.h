@@ -40,6 +40,9 @@ private:
     /// Where each is on the screen, while it is down.
     using Finger = std::optional<Engine::Vec2>;
 
+    /// A touch that begins anywhere on the screen, on the controls too, also reaches the world behind it, and uses
+    /// what it finds there. The look area is wide enough for a thumb to begin where there is nothing to use.
+    bool WouldUseWhatIsBehind(Engine::Vec2 pixel) const;
     void Submit(const Engine::InputEvent& event) const;
     void MoveFinger(Finger& finger, Engine::Vec2 pixel) const;
     void LiftFinger(Finger& finger) const;

@@ -38,7 +38,7 @@ bool Hits(const Ray& ray, const InteractiveObject& target) {
 std::vector<Vec3> PlacesToUse(const InteractiveObject& target, const NavMesh& floor) {
     const Vec3 aim = AimPoint(target);
     std::vector<Vec3> places;
-    for (const float distance : {1.2f, 1.55f, 0.8f}) {
+    for (const float distance : {1.2f, 1.55f, NearestUse}) {
         for (int degrees = 0; degrees < 360; degrees += 15) {
             const Vec3 wanted = Flat(aim) + AngleAxis(static_cast<float>(degrees), WorldUp) * WorldForward * distance;
             const Vec3 eye = wanted + WorldUp * EyeHeight;

@@ -12,6 +12,9 @@ std::unique_ptr<Engine::NavMesh> MapWalkableFloor(const Engine::World& world, En
 Engine::Vec3 AimPoint(const WorldInteractions::InteractiveObject& target);
 /// Whether a click along this ray would land on it.
 bool Hits(const Engine::Ray& ray, const WorldInteractions::InteractiveObject& target);
+/// Metres from the point to aim at to the nearest of the places to use it from.
+constexpr float NearestUse = 0.8f;
+
 /// Places on the floor from which it is within reach and in view, the nearest ring first.
 std::vector<Engine::Vec3> PlacesToUse(const WorldInteractions::InteractiveObject& target, const Engine::NavMesh& floor);
 

@@ -77,7 +77,9 @@ bool Walker::Use(InteractiveObject& target) {
 
 bool Walker::CanUseFromHere(const InteractiveObject& target) const {
     const Vec3 eye = Player().FirstPersonCamera().Object().Position();
-    return target.IsPlayerInReach() && Hits({eye, Normalized(AimPoint(target) - eye)}, target);
+    const Vec3 aim = AimPoint(target);
+    return target.IsPlayerInReach() && glm::distance(Flat(eye), Flat(aim)) >= NearestUse &&
+           Hits({eye, Normalized(aim - eye)}, target);
 }
 
 const NavMesh& Walker::Floor() {

@@ -24,7 +24,8 @@ private:
     Engine::Vec2 Bearing(Engine::Vec3 point) const;
     void TurnBy(Engine::Vec2 bearing);
     void ChoosePlace(WorldInteractions::InteractiveObject& target);
-    /// Whether it is within reach and in plain view from where the player stands.
+    /// Whether it is within reach and in plain view from where the player stands, no nearer than a place to use it
+    /// from.
     bool CanUseFromHere(const WorldInteractions::InteractiveObject& target) const;
     /// Jumps and sidesteps when walking has got nowhere for a while.
     void WriggleIfStuck();
