@@ -25,11 +25,11 @@ TEST_F(CheckTest, ReportsEachKindOfFault) {
         {"position": [3.5, 1, 2.82], "components": {"BoxCollider": {"size": [1, 2, 0.2]}}}]})");
     const auto faults = Playtest::CheckContent(options);
     TakeErrors();
-    for (const char* expected : {R"(Half: no translation into "ru")", "Uneven: the languages differ", "U+96E8",
-                                 "Stove: no voice clip for line 2", "images/none.png",
-                                 R"(strings/Extra.json: Mask: the "ru" text "Версия {0")",
-                                 R"(QuestDoor with the id "Kitchen")", "Breaker cannot be reached",
-                                 "Hall: the gap at (3."}) {
+    for (const char* expected :
+         {R"(Half: no translation into "ru")", "Uneven: the languages differ", "U+96E8",
+          "Stove: no voice clip for line 2", "images/none.png",
+          R"(strings/Extra.json: Mask: the "ru" text "Версия {0")", R"(QuestDoor with the id "Kitchen")",
+          "Breaker cannot be reached", "Hall: the gap at (3."}) {
         EXPECT_THAT(faults, testing::Contains(HasSubstr(expected)));
     }
 }
