@@ -15,7 +15,8 @@ public:
 
 private:
     float _stepHeight = 0.25f;
-    /// Per second. At 9 a walker stops short of someone in the way and still squeezes past them in a doorway.
+    /// Per second. At 9 a walker stops short of someone in the way and still squeezes past a slim one (0.25 m in
+    /// radius) in a doorway a metre wide. Against a much wider one the push cancels a walk: that one must step aside.
     float _characterStiffness = 9.0f;
     std::int64_t _lastPushedFrame = -1;
 };
