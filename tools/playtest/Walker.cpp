@@ -58,8 +58,9 @@ bool Walker::Use(InteractiveObject& target) {
         ChoosePlace(target);
     }
     if (!_isAtPlace) {
-        // A place that it has got to by chance, or been thrown into, serves as well as the one it chose.
-        _isAtPlace = WalkTo(_place) || CanUseFromHere(target);
+        // A place that it has got to by chance, or been thrown into, serves as well as the one it chose. The walk plays
+        // a frame, in which the target may have gone.
+        _isAtPlace = WalkTo(_place) || (used && CanUseFromHere(*used));
         return false;
     }
     if (!LookAt(AimPoint(target)) || !used) {
