@@ -22,6 +22,11 @@ public:
     /// Frees the player where they stand.
     void Detach() const;
 
+    /// Whether an object that a trigger or a probe has met is the player's body.
+    static bool IsPlayer(const Engine::SceneObject& object) {
+        return object.GetComponent<CharacterComponent>() != nullptr;
+    }
+
 private:
     Engine::Ref<Engine::AudioSource> _playDialogSoundsAudioSource;
     Engine::Ref<CharacterMovement> _movement;

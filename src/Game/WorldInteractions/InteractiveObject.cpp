@@ -9,12 +9,6 @@ namespace Orvane::WorldInteractions {
 
 using namespace Engine;
 
-namespace {
-
-bool IsPlayer(const SceneObject& object) { return object.GetComponent<Character::CharacterComponent>() != nullptr; }
-
-}  // namespace
-
 void InteractiveObject::Describe(Fields& fields) {
     fields.Required("hintTemplate", _hintTemplate);
     fields.Required("hintParent", _hintParent);
@@ -40,14 +34,14 @@ void InteractiveObject::Start() {
 }
 
 void InteractiveObject::OnTriggerEnter(SceneObject& other) {
-    if (IsPlayer(other)) {
+    if (Character::CharacterComponent::IsPlayer(other)) {
         _inArea = true;
         Offer();
     }
 }
 
 void InteractiveObject::OnTriggerStay(SceneObject& other) {
-    if (IsPlayer(other)) {
+    if (Character::CharacterComponent::IsPlayer(other)) {
         _inArea = true;
         if (!_hint) {
             Offer();
@@ -56,7 +50,7 @@ void InteractiveObject::OnTriggerStay(SceneObject& other) {
 }
 
 void InteractiveObject::OnTriggerExit(SceneObject& other) {
-    if (IsPlayer(other)) {
+    if (Character::CharacterComponent::IsPlayer(other)) {
         _inArea = false;
         SetOutlined(false);
         HideHint();

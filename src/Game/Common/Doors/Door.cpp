@@ -14,7 +14,7 @@ using namespace Engine;
 namespace {
 
 bool IsPerson(const Collider* collider) {
-    return collider->Object().GetComponent<Character::CharacterComponent>() ||
+    return Character::CharacterComponent::IsPlayer(collider->Object()) ||
            collider->Object().GetComponentInParent<Nyra::NyraBehaviour>();
 }
 

@@ -12,7 +12,7 @@ public:
     void SetActiveVfx(bool active) override { _vfx->SetActive(active); }
 
     void OnTriggerEnter(Engine::SceneObject& other) override {
-        if (other.GetComponent<Character::CharacterComponent>()) {
+        if (Character::CharacterComponent::IsPlayer(other)) {
             Triggered.Raise();
         }
     }
