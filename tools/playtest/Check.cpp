@@ -191,10 +191,10 @@ private:
         };
         // Where the player stands by a wall or a gap is wide, there is room to spare within a small step.
         const auto isRoomyNear = [&](float x, float z) {
-            constexpr float Reach = 0.1f;
-            for (float dx = -Reach; dx < Reach + 1e-3f; dx += GapStep) {
-                for (float dz = -Reach; dz < Reach + 1e-3f; dz += GapStep) {
-                    if (fits(x + dx, z + dz, Roomy)) {
+            constexpr int Reach = 5;  // Steps of the grid: a tenth of a metre.
+            for (int dx = -Reach; dx <= Reach; ++dx) {
+                for (int dz = -Reach; dz <= Reach; ++dz) {
+                    if (fits(x + static_cast<float>(dx) * GapStep, z + static_cast<float>(dz) * GapStep, Roomy)) {
                         return true;
                     }
                 }
@@ -204,8 +204,11 @@ private:
         std::set<std::pair<int, int>> reported;
         for (const auto& room : _world.FindAll<Room>()) {
             const Bounds box = room->WorldBox();
-            for (float x = box.min.x + Snug; x < box.max.x - Snug; x += GapStep) {
-                for (float z = box.min.z + Snug; z < box.max.z - Snug; z += GapStep) {
+            const auto steps = [](float length) { return static_cast<int>(std::ceil((length - 2 * Snug) / GapStep)); };
+            for (int i = 0; i < steps(box.Size().x); ++i) {
+                const float x = box.min.x + Snug + static_cast<float>(i) * GapStep;
+                for (int j = 0; j < steps(box.Size().z); ++j) {
+                    const float z = box.min.z + Snug + static_cast<float>(j) * GapStep;
                     const std::pair cell{static_cast<int>(std::floor(x * 2)), static_cast<int>(std::floor(z * 2))};
                     if (!reported.contains(cell) && fits(x, z, Snug) && !isRoomyNear(x, z)) {
                         reported.insert(cell);

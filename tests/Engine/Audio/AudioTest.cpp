@@ -82,7 +82,7 @@ TEST_F(AudioTest, APauseHoldsAClipWhereItIsAndAPitchSetWhilePlayingChangesItsTim
     for (const auto& [pitch, paused, played] :
          {std::tuple(1.0f, true, 0.5f), {2.0f, false, 2.5f}, {0.0f, false, 0.6f}}) {
         LoadSource(R"("clip": "sounds/glitch.ogg", "playOnEnable": true)");
-        AudioSource& source = Find<AudioSource>();
+        auto& source = Find<AudioSource>();
         ASSERT_GT(source.Clip()->Duration(), 2.6f);
         RunFor(0.5s);
         source.SetPitch(pitch);

@@ -120,15 +120,17 @@ TEST_P(DialogueTest, AMissingFallbackIsReportedAndEndsTheTalk) {
 
 TEST_P(DialogueTest, AStepDueAfterTheHudHasGoneElsewhereEndsTheTalkAndLeavesTheHudThere) {
     WriteAsset("strings/Blank.json", R"({"Nothing": {"en": ""}})");
-    const struct {
+    struct Case {
         const char* tree;
         bool hasAnswers;
-    } cases[] = {
+    };
+    const std::array cases{
         // The answers are due a moment after they have been made.
-        {R"("dialogues/first_talk.json")", true},
+        Case{R"("dialogues/first_talk.json")", true},
         // An empty text ends at once, and its fallback is due two seconds later.
-        {R"({"rootNode": {"nodeId": "Ask", "text": {"table": "Blank", "key": "Nothing"}, "fallbackNodeId": "Ask"}})",
-         false},
+        Case{
+            R"({"rootNode": {"nodeId": "Ask", "text": {"table": "Blank", "key": "Nothing"}, "fallbackNodeId": "Ask"}})",
+            false},
     };
     for (const auto& [tree, hasAnswers] : cases) {
         SCOPED_TRACE(tree);

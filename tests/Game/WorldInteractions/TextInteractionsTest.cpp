@@ -44,14 +44,16 @@ TEST_F(TextInteractionsTest, AWorldTextLeavesTheHudAloneAndKnowsNoHudTags) {
 }
 
 TEST_F(TextInteractionsTest, ATextOnAHiddenViewEndsAtOnceWithAWarning) {
-    const struct {
+    struct Case {
         const char* interaction;
         const char* hidden;
         const char* view;
-    } cases[] = {
-        {R"("GameWorldTextPrinting": {"textToPrint": {"table": "Dialogue", "key": "LastCut"}, "textToPrintView": "Sign"})",
-         "Sign", "Sign"},
-        {R"("HudTextPrinting": {"textToPrint": {"table": "Story", "key": "Thermos"}})", "Hud", "Hud/TextBox"},
+    };
+    const std::array cases{
+        Case{
+            R"("GameWorldTextPrinting": {"textToPrint": {"table": "Dialogue", "key": "LastCut"}, "textToPrintView": "Sign"})",
+            "Sign", "Sign"},
+        Case{R"("HudTextPrinting": {"textToPrint": {"table": "Story", "key": "Thermos"}})", "Hud", "Hud/TextBox"},
     };
     for (const auto& [interaction, hidden, view] : cases) {
         SCOPED_TRACE(view);
