@@ -150,6 +150,24 @@ struct NavMesh::Detour {
         return spot;
     }
 
+    /// How much of the straight line from the spot towards the point stays on the mesh, from 0 to 1.
+    float StraightShare(const Spot& from, Vec3 to) const {
+        float share = 0.0f;
+        Vec3 normal = Zero;
+        int visited = 0;
+        query.raycast(from.polygon, &from.point.x, &to.x, &filter, &share, &normal.x, nullptr, &visited, 0);
+        return std::min(share, 1.0f);
+    }
+
+    bool IsStraightWalk(const Spot& from, const Spot& to) const {
+        dtRaycastHit hit{};
+        std::array<dtPolyRef, MaxPathLength> visited{};
+        hit.path = visited.data();
+        hit.maxPath = MaxPathLength;
+        return dtStatusSucceed(query.raycast(from.polygon, &from.point.x, &to.point.x, &filter, 0, &hit)) &&
+               hit.t > 1.0f && hit.pathCount > 0 && visited[static_cast<std::size_t>(hit.pathCount - 1)] == to.polygon;
+    }
+
     void KeepOnlyAround(const Spot& seed) {
         const dtMeshTile* tile = std::as_const(mesh).getTile(0);
         const int total = tile->header->polyCount;
@@ -206,6 +224,13 @@ std::optional<Vec3> NavMesh::Nearest(Vec3 point) const {
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
     const Detour::Spot start = _detour->Find(from);
     const Detour::Spot end = _detour->Find(to);
+    if (start.polygon == 0 || end.polygon == 0) {
+        return {};
+    }
+    // The polygons' corridor can bend round a corner of its own where nothing stands in the way.
+    if (_detour->IsStraightWalk(start, end)) {
+        return {start.point, end.point};
+    }
     std::array<dtPolyRef, MaxPathLength> corridor{};
     int length = 0;
     _detour->query.findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &_detour->filter, corridor.data(),
@@ -218,6 +243,24 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
     }
     corners.resize(static_cast<std::size_t>(count));
     return corners;
+}
+
+float NavMesh::StraightWalk(Vec3 from, Vec3 to) const {
+    const Detour::Spot start = _detour->Find(from);
+    return start.polygon != 0 ? _detour->StraightShare(start, to) : 0.0f;
+}
+
+float NavMesh::DistanceToEdge(Vec3 point, float within) const {
+    const Detour::Spot spot = _detour->Find(point);
+    if (spot.polygon == 0) {
+        return 0.0f;
+    }
+    float distance = within;
+    Vec3 edge = Zero;
+    Vec3 normal = Zero;
+    _detour->query.findDistanceToWall(spot.polygon, &spot.point.x, within, &_detour->filter, &distance, &edge.x,
+                                      &normal.x);
+    return std::min(distance, within);
 }
 
 }  // namespace Orvane::Engine

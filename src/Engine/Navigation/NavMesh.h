@@ -24,6 +24,11 @@ public:
     std::optional<Vec3> Nearest(Vec3 point) const;
     /// The corners of the shortest way between the walkable points nearest to these two, both included.
     std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+    /// How much of a straight walk from the walkable point nearest to `from` towards `to` stays on the mesh, from 0 to
+    /// 1: all of it when nothing is in the way.
+    float StraightWalk(Vec3 from, Vec3 to) const;
+    /// From the walkable point nearest to this one to the nearest edge of the mesh, looking no farther than `within`.
+    float DistanceToEdge(Vec3 point, float within) const;
 
 private:
     struct Detour;

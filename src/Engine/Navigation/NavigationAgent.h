@@ -25,6 +25,9 @@ public:
     /// A stopped agent keeps its path.
     void SetStopped(bool stopped) { _isStopped = stopped; }
     Vec3 Velocity() const { return _velocity; }
+    float Speed() const { return _speed; }
+    float Acceleration() const { return _acceleration; }
+    float AngularSpeed() const { return _angularSpeed; }
     float StoppingDistance() const { return _stoppingDistance; }
 
 private:

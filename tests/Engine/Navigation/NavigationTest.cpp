@@ -59,6 +59,17 @@ TEST_F(NavigationTest, WaitsInTheFrameInWhichTheMeshIsBuiltAndFindsItsWayInTheNe
     EXPECT_NEAR(agent->RemainingDistance(), 3.0f, 0.01f);
 }
 
+TEST_F(NavigationTest, TellsHowFarAStraightWalkGetsAndHowFarTheEdgeIs) {
+    RunFrames(2);
+    const NavMesh& mesh = *Get<Navigation>().Mesh();
+    // The partition's side, less the mesh's girth, lies halfway to the far point.
+    EXPECT_NEAR(mesh.StraightWalk({0, 0, 0}, {0, 0, 1.5f}), 0.5f, 0.05f);
+    EXPECT_EQ(mesh.StraightWalk({0, 0, 0}, {0, 0, -3}), 1.0f);
+    EXPECT_NEAR(mesh.DistanceToEdge({0, 0, 0}, 2.0f), 0.75f, 0.05f);
+    EXPECT_EQ(mesh.DistanceToEdge({0, 0, 0}, 0.5f), 0.5f);
+    EXPECT_THAT(mesh.FindPath({0, 0, 0}, {1, 0, -3}), testing::SizeIs(2));
+}
+
 TEST_F(NavigationTest, AMeshThatCannotBeBuiltFailsTheFrameThatWaitsForIt) {
     LoadObjects(R"({"name": "Walker", "components": {"NavigationSurface": {}, "NavigationAgent": {}}})");
     RunFrames();
