@@ -73,6 +73,13 @@ public:
         return Slide(center, WorldUp * (target - center.y), false);
     }
 
+    /// Out of the characters by as much as it is deeper in them than it may be.
+    Vec3 Withdraw(Vec3 center, float give) {
+        const Vec3 push = Flat(Separation(center, true));
+        const float depth = glm::length(push);
+        return depth > give ? Slide(center, push * (1.0f - give / depth), true) : center;
+    }
+
 private:
     static bool IsCharacter(const Collider& collider) { return collider.Object().GetLayer() == Layer::Character; }
 
@@ -137,6 +144,7 @@ void CharacterController::Describe(Fields& fields) {
     CapsuleCollider::Describe(fields);
     fields.Optional("stepHeight", _stepHeight, 0.0f);
     fields.Optional("characterStiffness", _characterStiffness, 0.0f);
+    fields.Optional("characterGive", _characterGive, 0.0f);
 }
 
 void CharacterController::Move(Vec3 motion) {
@@ -152,6 +160,7 @@ void CharacterController::Move(Vec3 motion) {
     }
     center = mover.Walk(center, Flat(motion), _stepHeight);
     center = mover.Fall(center, motion.y, _stepHeight);
+    center = mover.Withdraw(center, _characterGive);
     Object().SetPosition(center - offset);
 }
 

@@ -119,6 +119,16 @@ TEST_F(PhysicsTest, SomeoneInADoorwayCanBeSqueezedPast) {
     EXPECT_GT(Walk({0, 0, 2.6f}, 3s).z, 4.0f);
 }
 
+TEST_F(PhysicsTest, AWalkerLeansIntoSomeoneInTheWayOnlySoFarEvenAtARun) {
+    LoadYard(R"({"position": [0, 0, 2], "layer": "Character", "components": {"CapsuleCollider": {"radius": 0.38}}},)");
+    const float touch = Find<CharacterController>().LocalBounds().Size().x * 0.5f + 0.38f;
+    float nearest = touch;
+    for (int frame = 0; frame < 120; ++frame) {
+        nearest = std::min(nearest, glm::length(Flat(Walk({0, 0, 6}, 1s / 60.0) - Vec3(0, 0, 2))));
+    }
+    EXPECT_NEAR(nearest, touch - 0.3f, 0.02f);
+}
+
 TEST_F(PhysicsTest, ARigidBodyFallsIsPushedAndComesToRest) {
     LoadYard(Block("Crate", {2, 0.5f, 2}, {2.1f, 0.6f, 2.1f}));
     Object("Crate").AddComponent<RigidBody>().AddRelativeForce({50, 0, 0});
