@@ -4,6 +4,7 @@
 #include "Game/Quests/Types/QuestType.h"
 #include "playtest/Bench.h"
 #include "playtest/Check.h"
+#include "playtest/NyraWatch.h"
 #include "playtest/StoryPlayer.h"
 
 #include <CLI/CLI.hpp>
@@ -29,8 +30,11 @@ void PlayStory(const Options& options, const Session::Settings& run, const Story
     StoryPlayer player(session, story);
     const Subscription started = player.QuestStarted.Subscribe(
         [&](const std::string& id) { Say(fmt::format("quest {} {:.1f}", id, session.Now())); });
+    NyraWatch watch;
+    const Subscription stepped = session.Stepped.Subscribe([&] { watch.Observe(session.GetWorld()); });
     player.Play();
     Say("finished");
+    Say(watch.Result().ToString());
 }
 
 int Check(const Options& options) {

@@ -82,10 +82,12 @@ void CharacterMovement::CheckGround() {
 void CharacterMovement::Walk(float deltaTime) {
     if (_isMovementLocked) {
         _isMoving = false;
+        _askedVelocity = Zero;
         return;
     }
     const Vec2 input = _inputService->MoveInput();
-    _controller->Move((Object().Right() * input.x + Object().Forward() * input.y) * CurrentSpeed() * deltaTime);
+    _askedVelocity = (Object().Right() * input.x + Object().Forward() * input.y) * CurrentSpeed();
+    _controller->Move(_askedVelocity * deltaTime);
     _isMoving = LengthSquared(input) > 0.001f;
 }
 

@@ -13,7 +13,10 @@ public:
     void Initialize(Input::IInputService& inputService);
     void OnEnable() override;
     void Update() override;
-    void OnDisable() override { _inputEvents.Reset(); }
+    void OnDisable() override {
+        _inputEvents.Reset();
+        _askedVelocity = Engine::Zero;
+    }
     void DrawGizmos(Engine::Gizmos& gizmos) const override;
 
     /// Stops walking and jumping, but not falling. Not counted: one unlock undoes any number of locks.
@@ -25,6 +28,8 @@ public:
     bool IsMoving() const { return _isMoving; }
     float WalkSpeed() const { return _walkSpeed; }
     float CurrentSpeed() const { return _isRunning ? _runSpeed : _walkSpeed; }
+    /// Where and how fast the player asks to walk, in metres a second, whether or not something holds them back.
+    Engine::Vec3 AskedVelocity() const { return _askedVelocity; }
     Engine::CharacterController& Controller() const { return *_controller; }
 
 private:
@@ -55,6 +60,7 @@ private:
     Input::IInputService* _inputService = nullptr;
     Engine::Subscriptions _inputEvents;
     Engine::Vec3 _velocity{0.0f};  ///< Only its height ever changes.
+    Engine::Vec3 _askedVelocity{0.0f};
     double _lastGroundedTime = 0.0;
     float _footstepTimer = 0.0f;
     bool _isGrounded = false;

@@ -45,4 +45,10 @@ void NyraStateMachine::ChangeState(NyraState newStateKey, const Messages::IState
     }
 }
 
+std::optional<Engine::Vec3> NyraStateMachine::WayOutTarget() const {
+    return _currentStateKey == NyraState::FollowPlayer
+               ? static_cast<const States::FollowPlayerState*>(_currentState)->WayOutTarget()
+               : std::nullopt;
+}
+
 }  // namespace Orvane::Nyra

@@ -19,6 +19,8 @@ public:
 
     NyraBehaviour& Behaviour() const { return _behaviour; }
     NyraState CurrentStateKey() const { return _currentStateKey; }
+    /// Where she is going to get out of the way of the player whom she follows; nothing while she is not.
+    std::optional<Engine::Vec3> WayOutTarget() const;
 
     /// Changing to the running state leaves it and enters it again.
     void ChangeState(NyraState newStateKey, const Messages::IStateEnterMessage* message = nullptr);

@@ -1,9 +1,12 @@
+#include "Engine/Navigation/Navigation.h"
+#include "Engine/Rendering/Room.h"
 #include "Game/Common/Doors/Door.h"
 #include "Game/Common/Text/TextPrintingContainer.h"
 #include "Game/Nyra/ClickHint.h"
 #include "Game/Nyra/NyraClothSwither.h"
 #include "Game/Nyra/NyraMouthOpener.h"
 #include "Harness/StoryTest.h"
+#include "playtest/NyraWatch.h"
 
 namespace Orvane::Tests {
 namespace {
@@ -201,22 +204,134 @@ TEST_F(NyraTest, TheLaterOfAShowAndAHideWinsHoweverCloseTheyCome) {
     }
 }
 
-TEST_F(NyraTest, AWalkingPlayerGetsPastHerInEveryDoorwayFromEitherSide) {
+/// A player walking at her where she stands, in the shipped house.
+struct WayCase {
+    std::string name;
+    Vec3 nyra;
+    Vec3 player;
+    float yaw;  ///< Where the player faces.
+    std::vector<Key> keys;
+    /// Where the player must have got to, when they are to get past her.
+    std::optional<Vec3> goal = std::nullopt;
+};
+
+/// The first of these places where she stands clear of the furniture.
+Vec3 FirstClear(const NavMesh& mesh, Vec3 around, const std::vector<Vec3>& offsets) {
+    const auto clear = std::ranges::find_if(
+        offsets, [&](Vec3 offset) { return mesh.DistanceToEdge(around + offset, 0.15f) >= 0.15f; });
+    return around + (clear != offsets.end() ? *clear : offsets.front());
+}
+
+std::vector<WayCase> WayCases(const NavMesh& mesh) {
+    std::vector<WayCase> cases{
+        {"open floor, head-on", {3.5f, 0, 2.3f}, {3.5f, 0, 0.9f}, 0, {Key::W}, Vec3(3.5f, 0, 3.0f)},
+        {"open floor, running head-on",
+         {3.5f, 0, 2.3f},
+         {3.5f, 0, 0.9f},
+         0,
+         {Key::W, Key::LeftShift},
+         Vec3(3.5f, 0, 3.0f)},
+        {"open floor, a little off her middle", {3.5f, 0, 2.3f}, {3.75f, 0, 0.9f}, 0, {Key::W}, Vec3(3.75f, 0, 3.0f)},
+        {"open floor, sidestepping", {3.5f, 0, 2.3f}, {2.1f, 0, 2.3f}, 0, {Key::D}, Vec3(4.2f, 0, 2.3f)},
+        {"open floor, backing", {3.5f, 0, 2.3f}, {3.5f, 0, 3.7f}, 0, {Key::S}, Vec3(3.5f, 0, 1.6f)},
+        {"along a wall", {1.55f, 0, 2.0f}, {1.55f, 0, 0.9f}, 0, {Key::W}, Vec3(1.55f, 0, 2.7f)},
+        {"along a wall, the other way", {1.55f, 0, 2.0f}, {1.55f, 0, 3.3f}, 180, {Key::W}, Vec3(1.55f, 0, 1.3f)},
+        {"into a corner", {1.5f, 0, 1.1f}, {2.6f, 0, 2.2f}, -135, {Key::W}},
+        {"at the end of a narrow way", {9.35f, 0, 5.3f}, {9.35f, 0, 3.9f}, 0, {Key::W}},
+    };
+    const std::vector<std::pair<std::string, Vec3>> doorways{{"Bathroom", {7.1f, 0, 1.3f}},
+                                                             {"Bedroom", {7.1f, 0, 3.35f}},
+                                                             {"Dining", {-0.1f, 0, 3.35f}},
+                                                             {"Kitchen", {-4.9f, 0, 1.3f}}};
+    for (const auto& [door, middle] : doorways) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const std::string way = fmt::format("{} doorway, {}", door, side > 0 ? "eastwards" : "westwards");
+            const Vec3 across(side, 0, 0);
+            const Vec3 from = FirstClear(mesh, middle, {across * -1.5f, across * -1.3f, across * -1.1f});
+            const Vec3 to = middle + across * 0.7f;
+            const float yaw = side * 90.0f;
+            const auto beside = [&](float away) {
+                std::vector<Vec3> offsets;
+                for (const float along : {0.75f, -0.75f, 0.9f, -0.9f}) {
+                    for (const float out : {0.65f, 0.8f}) {
+                        offsets.push_back(across * (away * out) + Vec3(0, 0, along));
+                    }
+                }
+                return FirstClear(mesh, middle, offsets);
+            };
+            for (const float veer : {-8.0f, 0.0f, 8.0f}) {
+                cases.push_back(
+                    {fmt::format("{}, she in it, veering {}", way, veer), middle, from, yaw + veer, {Key::W}, to});
+            }
+            cases.push_back({way + ", she beside its far side", beside(1.0f), from, yaw, {Key::W}, to});
+            cases.push_back({way + ", she beside its near side", beside(-1.0f), from, yaw, {Key::W}, to});
+        }
+    }
+    return cases;
+}
+
+TEST_F(NyraTest, SheMakesWayForAPlayerWhoComesAtHerWhereverSheStands) {
     ResumeAt("ExploreBedroom");
     for (const char* door : {"Bathroom", "Bedroom", "Dining", "Kitchen"}) {
-        const Vec3 doorway = Flat(Object("Portal" + std::string(door)).Position());
         Find<Common::Door>("Door" + std::string(door)).SetLocked(false);
-        for (const float side : {-1.0f, 1.0f}) {
-            for (const float veer : {-8.0f, 0.0f, 8.0f}) {
-                MovePlayerTo(doorway + Vec3(side * 0.8f, 0, 0));
-                RunFor(1.5s);
-                TheNyra().StateMachine().ChangeState(NyraState::FollowPlayer);
-                TheNyra().Object().SetPosition(doorway);
-                Player().Object().SetRotation(Euler({0, -side * 90 + veer, 0}));
-                Hold(Key::W, 3s);
-                EXPECT_LT(side * (PlayerPosition().x - doorway.x), -0.6f)
-                    << door << " from " << side << ", veering " << veer;
+    }
+    TheNyra().NyraClothSwither().SwithCloth("SunHat");  // Her widest.
+    // The rooms that a point is in, or that the doorway it stands in joins.
+    const auto roomsAt = [&](Vec3 point) {
+        std::optional<Bounds> doorway;
+        for (const auto& portal : GetWorld().FindAll<Portal>()) {
+            if (portal->WorldBox().DistanceTo(Vec3(point.x, 0.1f, point.z)) < 0.3f) {
+                doorway = portal->WorldBox();
             }
+        }
+        std::set<std::string> names;
+        for (const auto& room : GetWorld().FindAll<Room>()) {
+            const Bounds box = room->WorldBox();
+            if (doorway ? box.Overlaps(*doorway) : box.Contains(Vec3(point.x, 0.1f, point.z))) {
+                names.insert(room->Object().Name());
+            }
+        }
+        return names;
+    };
+    const NavMesh& mesh = *GetWorld().Service<Navigation>().Mesh();
+    for (const WayCase& way : WayCases(mesh)) {
+        SCOPED_TRACE(way.name);
+        MovePlayerTo(way.player);
+        Player().Object().SetRotation(Euler({0, way.yaw, 0}));
+        TheNyra().StateMachine().ChangeState(NyraState::FollowPlayer);
+        TheNyra().Object().SetPosition(way.nyra);
+        RunFor(0.5s);
+
+        Playtest::NyraWatch watch;
+        for (const Key key : way.keys) {
+            Submit(KeyEvent{key, true});
+        }
+        std::ignore = RunUntil([&] { return watch.Observe(GetWorld()), false; }, 2.5s);
+        for (const Key key : way.keys) {
+            Submit(KeyEvent{key, false});
+        }
+        std::ignore = RunUntil([&] { return watch.Observe(GetWorld()), false; }, 1.5s);
+
+        const auto& seen = watch.Result();
+        EXPECT_LE(seen.longestHold, 0.5f);
+        EXPECT_LE(seen.longestAhead, 1.0f);
+        EXPECT_LE(seen.longestWayOut, 1.5f);
+        EXPECT_LE(seen.widestDetour, 0.05f);
+        EXPECT_EQ(seen.onTheSpot, 0.0f);
+        // Nothing of her comes within the camera's near plane, which reaches 0.05 m ahead and a little more to the
+        // corners.
+        EXPECT_GE(seen.nearest, 0.1f);
+        EXPECT_LE(seen.fastestTurn, 305.0f);
+        EXPECT_LE(seen.wayOuts, 2);
+        if (way.goal) {
+            EXPECT_GT(glm::dot(Flat(PlayerPosition()) - *way.goal, Flat(*way.goal - way.player)), 0.0f)
+                << "the player got only to " << fmt::format("{:.2f} {:.2f}", PlayerPosition().x, PlayerPosition().z);
+        }
+        // She keeps to her room, or leaves the doorway that she stood in for a room that it joins.
+        for (const auto& [from, to] : seen.walks) {
+            const std::set<std::string> endRooms = roomsAt(to);
+            EXPECT_EQ(endRooms.size(), 1) << fmt::format("{:.2f} {:.2f}", to.x, to.z);
+            EXPECT_TRUE(std::ranges::includes(roomsAt(from), endRooms)) << fmt::format("{:.2f} {:.2f}", to.x, to.z);
         }
     }
 }
