@@ -212,26 +212,42 @@ TEST_F(DancePanelTest, TheSongWaitsWithTheArrowsWhileTheGameIsPaused) {
     EXPECT_GT(listen(), 0.01f);
 }
 
-TEST_F(DancePanelTest, TheSongStaysInStepWithTheArrowsAcrossPauses) {
+TEST_F(DancePanelTest, TheSongStaysInStepWithTheArrowsAcrossPausesAndWaitsForEachInOneGo) {
     Open();
     double songStart = 0.0;
     const auto started =
         Find<DancingWithNyraMiniGameView>().OnStartLevel.Subscribe([&] { songStart = Get<Clock>().Now(); });
     const AudioSource& song = Find<AudioSource>("Music");
     Click("Song1");
-    for (int pause = 0; pause < 3; ++pause) {
-        RunFor(1s);
+    // Frame by frame, the song's changes between playing and waiting, and how far it is behind the arrows.
+    int changes = 0;
+    bool wasPlaying = true;
+    float played = song.PlayedSeconds();
+    double behind = 0.0;
+    const auto run = [&](Duration time) {
+        for (auto frames = std::lround(time / Duration(frameTime)); frames > 0; --frames) {
+            RunFrames();
+            const bool isPlaying = song.PlayedSeconds() != std::exchange(played, song.PlayedSeconds());
+            changes += isPlaying != std::exchange(wasPlaying, isPlaying) ? 1 : 0;
+            behind = Get<Clock>().Now() - songStart - played;
+        }
+    };
+    for (int pause = 0; pause < 4; ++pause) {
+        run(1s);
+        changes = 0;
         Press(Key::Escape);
-        RunFor(1s);
-        const float held = song.PlayedSeconds();
-        RunFor(2s);
-        EXPECT_EQ(song.PlayedSeconds(), held);
+        run(3s);
+        EXPECT_EQ(changes, 1) << "pause " << pause;
         Press(Key::Escape);
+        // Once the time scale is back above a tenth.
+        run(0.05s);
+        EXPECT_EQ(changes, 2) << "pause " << pause;
+        EXPECT_NEAR(behind, 0.0, 0.03) << "pause " << pause;
+        run(1s);
+        EXPECT_EQ(changes, 2) << "pause " << pause;
+        EXPECT_NEAR(behind, 0.0, 0.03) << "pause " << pause;
     }
-    RunFor(1s);
     ASSERT_EQ(Music(), "music/dance1.ogg");
-    // Slower than a source can play, the song goes by whole frames at its slowest pitch.
-    EXPECT_NEAR(song.PlayedSeconds(), Get<Clock>().Now() - songStart, 0.005);
 }
 
 TEST_F(DancePanelTest, ArrowsCrossTheirTargetsOnTheBeatThroughEveryShippedLevel) {
