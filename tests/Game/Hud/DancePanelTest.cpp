@@ -14,12 +14,15 @@ using Hud::Views::DancingWithNyraMiniGameView;
 /// From an arrow's appearance to its beat; the songs are written to it.
 constexpr float FallSeconds = 1.5f;
 
+/// The scene's own music, which a level's song replaces.
+constexpr const char* SceneMusic = R"({"name": "Music", "components": {
+    "AudioSource": {"clip": "music/house.ogg", "loop": true}, "BackgroundMusicSwitcher": {"musicSource": "."}}})";
+
 /// The shipped panel, opened on its list of songs.
 class DancePanelTest : public HudTest {
 protected:
     void Open() {
-        LoadYardWithHud(R"({"name": "Music", "components": {
-            "AudioSource": {"clip": "music/house.ogg", "loop": true}, "BackgroundMusicSwitcher": {"musicSource": "."}}})");
+        LoadYardWithHud(SceneMusic);
         Get<Common::Cursor::ICursorService>().ShowCursor();
         auto& view = TheHud().OpenPanel(TheHud().DancingWithNyraMiniGameViewTemplate());
         view.Initialized(Get<Platforms::IPlatform>());
@@ -184,6 +187,70 @@ TEST_F(DancePanelTest, ALevelThatIsLeftIsNotRatedEvenInTheFrameOfItsLastArrow) {
             RunFor(3s);
             EXPECT_EQ(rated, 0) << way << " after " << frames << " frames";
             EXPECT_EQ(Stored(1), stored) << way << " after " << frames << " frames";
+        }
+    }
+}
+
+TEST_F(DancePanelTest, ALevelLeftByHidingOrSwitchingTheHudEndsUnratedWithTheScenesMusic) {
+    WriteLevel(1, 10, 1.0f);
+    for (const bool hidesTheHud : {false, true}) {
+        Quit();
+        LoadYardWithHud(SceneMusic);
+        TheHud().SwitchState(Hud::HudScreenState::DancingWithNyraMiniGame);
+        int rated = 0;
+        const Subscription completed =
+            Find<DancingWithNyraMiniGameView>().OnCompletedLevel.Subscribe([&](int) { ++rated; });
+        Click("DanceStart");
+        RunFor(3s);
+        ASSERT_EQ(Music(), "music/dance1.ogg");
+        if (hidesTheHud) {
+            TheHud().Hide();
+            RunFrames();
+            TheHud().Show();
+        } else {
+            TheHud().SwitchState(Hud::HudScreenState::Default);
+        }
+        RunFor(1s);
+        EXPECT_EQ(Music(), "music/house.ogg") << hidesTheHud;
+        EXPECT_EQ(rated, 0) << hidesTheHud;
+        EXPECT_EQ(Stored(1), -9) << hidesTheHud;
+        if (hidesTheHud) {
+            // The panel is back on its list, from which the level runs again.
+            EXPECT_TRUE(IsOnList());
+            EXPECT_THAT(Object("Lanes").GetComponentsInChildren<Arrow>(), IsEmpty());
+            Dance(1, 10);
+            EXPECT_EQ(Stored(1), 3);
+        }
+    }
+}
+
+TEST_F(DancePanelTest, AnArrowGoesBackToThePoolOfItsDirectionWhateverItsLane) {
+    const auto sprite = [&](std::string_view direction) {
+        return Get<Assets>().Load<Texture>(fmt::format("images/arrow_{}.png", direction));
+    };
+    WriteAsset("dance/level1.json", R"({"sequence": [{"ArrowDirection": "Up", "DelayUntilNext": 0.5}]})");
+    WriteLevel(2, 12, 0.0f);
+    Store(2, 0.0f);
+    for (const bool stops : {false, true}) {
+        Quit();
+        Open();
+        Click("Song1");
+        RunFor(1s);
+        EXPECT_EQ(Find<Arrow>("LaneLeft").Object().GetComponent<Image>()->Sprite(), sprite("up"));
+        if (stops) {
+            Click("DanceDone");
+            Find<DancingWithNyraMiniGameView>().ShowInfoPanel(false);
+            Click("DanceStart");
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return IsOnList(); }));
+        }
+        // More left arrows at once than were made in advance, each of them from the left pool.
+        Click("Song2");
+        RunFor(0.5s);
+        const auto arrows = Object("LaneLeft").GetComponentsInChildren<Arrow>();
+        ASSERT_EQ(arrows.size(), 12U);
+        for (const Ref<Arrow>& arrow : arrows) {
+            EXPECT_EQ(arrow->Object().GetComponent<Image>()->Sprite(), sprite("left")) << stops;
         }
     }
 }
