@@ -15,6 +15,7 @@ struct Audio::Voice {
     }
     bool HasEnded(double now) const { return !playback.loops && PlayedAt(now) >= playback.clip->Duration(); }
 
+    VoiceId id;
     Playback playback;
     double played = 0.0;
     double updatedAt;  ///< Real seconds.
@@ -51,12 +52,16 @@ bool Audio::Open(const std::function<std::unique_ptr<AudioDevice>()>& open) {
 
 void Audio::Render(std::span<float> samples) { _device->Render(samples); }
 
-void Audio::Play(const Playback& playback) {
+Audio::VoiceId Audio::Play(const Playback& playback) {
     auto stream =
         _device ? std::make_unique<AudioStream>(*playback.clip, playback.loops, *playback.settings, GainOf(playback))
                 : nullptr;
-    _voices.push_back({.playback = playback, .updatedAt = _clock.Now(TimeBase::Real), .stream = std::move(stream)});
+    _voices.push_back({.id = ++_lastVoice,
+                       .playback = playback,
+                       .updatedAt = _clock.Now(TimeBase::Real),
+                       .stream = std::move(stream)});
     Started.Raise(playback);
+    return _lastVoice;
 }
 
 void Audio::Stop(const SoundSettings& settings) {
@@ -69,9 +74,8 @@ bool Audio::IsPlaying(const SoundSettings& settings) const {
     });
 }
 
-float Audio::PlayedSeconds(const SoundSettings& settings) const {
-    const auto voice =
-        std::ranges::find(_voices, &settings, [](const Voice& each) { return each.playback.settings.get(); });
+float Audio::PlayedSeconds(VoiceId id) const {
+    const auto voice = std::ranges::find(_voices, id, &Voice::id);
     if (voice == _voices.end()) {
         return 0.0f;
     }
@@ -79,6 +83,20 @@ float Audio::PlayedSeconds(const SoundSettings& settings) const {
     const double length = voice->playback.clip->Duration();
     return static_cast<float>(voice->playback.loops && length > 0.0 ? std::fmod(played, length)
                                                                     : std::min(played, length));
+}
+
+void Audio::Seek(VoiceId id, float seconds) {
+    const auto voice = std::ranges::find(_voices, id, &Voice::id);
+    if (voice == _voices.end()) {
+        return;
+    }
+    const float length = voice->playback.clip->Duration();
+    const float to = voice->playback.loops && length > 0.0f ? std::fmod(seconds, length) : std::min(seconds, length);
+    voice->played = std::max(to, 0.0f);
+    voice->updatedAt = _clock.Now(TimeBase::Real);
+    if (voice->stream) {
+        voice->stream->Seek(static_cast<float>(voice->played));
+    }
 }
 
 void Audio::SetGroupDecibels(const std::string& group, float decibels) {

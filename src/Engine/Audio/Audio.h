@@ -18,6 +18,9 @@ class Audio {
 public:
     static constexpr int LoopbackSampleRate = 44100;
 
+    /// Names one sound that was played, among others with the same settings; 0 names none.
+    using VoiceId = std::uint64_t;
+
     struct Playback {
         std::shared_ptr<const AudioClip> clip;
         /// Shared with whoever goes on changing them, who also stops the sound by them.
@@ -37,12 +40,14 @@ public:
     void OpenLoopback();
     void Render(std::span<float> samples);
 
-    void Play(const Playback& playback);
+    VoiceId Play(const Playback& playback);
     /// Stops whatever plays with these settings.
     void Stop(const SoundSettings& settings);
     bool IsPlaying(const SoundSettings& settings) const;
-    /// How far into its clip the sound with these settings is, or 0 when none plays.
-    float PlayedSeconds(const SoundSettings& settings) const;
+    /// How far into its clip the sound is, or 0 once it has ended or been stopped.
+    float PlayedSeconds(VoiceId voice) const;
+    /// Goes on from so far into its clip: round it, if it loops, else at most to its end.
+    void Seek(VoiceId voice, float seconds);
 
     /// At most 0; minus infinity, and what is not a number, are silence.
     void SetGroupDecibels(const std::string& group, float decibels);
@@ -62,6 +67,7 @@ private:
     const Clock& _clock;
     std::unique_ptr<AudioDevice> _device;
     std::list<Voice> _voices;
+    VoiceId _lastVoice = 0;
     std::map<std::string, float> _groupGains;
 };
 

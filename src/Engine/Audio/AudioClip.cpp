@@ -38,6 +38,6 @@ std::size_t AudioDecoder::Read(std::span<float> samples) {
     return static_cast<std::size_t>(sf_read_float(static_cast<SNDFILE*>(_file.get()), samples.data(), count));
 }
 
-void AudioDecoder::Rewind() { sf_seek(static_cast<SNDFILE*>(_file.get()), 0, SEEK_SET); }
+void AudioDecoder::Seek(std::int64_t frame) { sf_seek(static_cast<SNDFILE*>(_file.get()), frame, SEEK_SET); }
 
 }  // namespace Orvane::Engine

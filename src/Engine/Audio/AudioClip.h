@@ -39,7 +39,8 @@ public:
 
     /// Fills the buffer with interleaved samples and returns how many there were; fewer than fit only at the end.
     std::size_t Read(std::span<float> samples);
-    void Rewind();
+    /// To a frame from 0 to FrameCount().
+    void Seek(std::int64_t frame);
 
 private:
     std::shared_ptr<void> _file;

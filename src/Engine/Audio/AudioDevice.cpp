@@ -100,12 +100,20 @@ bool AudioStream::Update(const SoundSettings& settings, float gain) {
     return hasSound;
 }
 
+void AudioStream::Seek(float seconds) {
+    alSourceStop(_source);
+    alSourcei(_source, AL_BUFFER, 0);
+    _idleBuffers.assign(_buffers.begin(), _buffers.end());
+    const auto frame = static_cast<std::int64_t>(std::llround(seconds * static_cast<float>(_decoder.SampleRate())));
+    _decoder.Seek(std::clamp(frame, std::int64_t{0}, _decoder.FrameCount()));
+}
+
 bool AudioStream::Queue(ALuint buffer) {
     std::vector<float> samples(static_cast<std::size_t>(_decoder.SampleRate() / BuffersPerSecond) *
                                _decoder.Channels());
     std::size_t count = _decoder.Read(samples);
     if (count < samples.size() && _loops) {
-        _decoder.Rewind();
+        _decoder.Seek(0);
         count += _decoder.Read(std::span(samples).subspan(count));
     }
     if (count == 0) {

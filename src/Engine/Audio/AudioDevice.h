@@ -44,6 +44,8 @@ public:
 
     /// Applies the settings and keeps the queue full. False once the clip has played out.
     bool Update(const SoundSettings& settings, float gain);
+    /// Drops what is queued; the next update goes on from there.
+    void Seek(float seconds);
 
 private:
     /// False when the clip has nothing more.

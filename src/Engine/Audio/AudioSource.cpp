@@ -37,7 +37,7 @@ void AudioSource::OnDisable() { Stop(); }
 
 void AudioSource::Play() {
     Stop();
-    Begin(_clip, 1.0f, _loop);
+    _clipVoice = Begin(_clip, 1.0f, _loop);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volume) {
@@ -48,6 +48,8 @@ void AudioSource::PlayDetached(const std::shared_ptr<const AudioClip>& clip) con
     if (clip) {
         auto settings = std::make_shared<SoundSettings>(*_settings);
         settings->position = Object().Position();
+        // Nothing would ever unpause it.
+        settings->paused = false;
         Service<Audio>().Play({clip, std::move(settings)});
     }
 }
@@ -59,13 +61,16 @@ void AudioSource::Stop() {
 
 bool AudioSource::IsPlaying() const { return Service<Audio>().IsPlaying(*_settings); }
 
-float AudioSource::PlayedSeconds() const { return Service<Audio>().PlayedSeconds(*_settings); }
+float AudioSource::PlayedSeconds() const { return Service<Audio>().PlayedSeconds(_clipVoice); }
 
-void AudioSource::Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops) {
-    if (clip && IsActiveAndEnabled()) {
-        _settings->position = Object().Position();
-        Service<Audio>().Play({clip, _settings, volume, loops});
+void AudioSource::Seek(float seconds) const { Service<Audio>().Seek(_clipVoice, seconds); }
+
+Audio::VoiceId AudioSource::Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops) {
+    if (!clip || !IsActiveAndEnabled()) {
+        return 0;
     }
+    _settings->position = Object().Position();
+    return Service<Audio>().Play({clip, _settings, volume, loops});
 }
 
 }  // namespace Orvane::Engine

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Engine/Audio/AudioClip.h"
-#include "Engine/Audio/SoundSettings.h"
+#include "Engine/Audio/Audio.h"
 #include "Engine/Scene/Component.h"
 
 namespace Orvane::Engine {
@@ -35,19 +34,22 @@ public:
     void SetPitch(float pitch) { _settings->pitch = std::clamp(pitch, MinPitch, MaxPitch); }
     /// What plays stays where it is until it is unpaused; Play and Stop unpause.
     void SetPaused(bool paused) { _settings->paused = paused; }
-    /// How far into its clip the source is, or 0 when it plays nothing.
+    /// How far into its clip the source is, or 0 when it does not play it. One-shots do not count.
     float PlayedSeconds() const;
+    /// Moves its clip on or back to so many seconds into it.
+    void Seek(float seconds) const;
 
     static constexpr float MinPitch = 0.1f;
     static constexpr float MaxPitch = 4.0f;
 
 private:
-    void Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops);
+    Audio::VoiceId Begin(const std::shared_ptr<const AudioClip>& clip, float volume, bool loops);
 
     std::shared_ptr<const AudioClip> _clip;
     bool _loop = false;
     bool _playOnEnable = false;
     std::shared_ptr<SoundSettings> _settings = std::make_shared<SoundSettings>();
+    Audio::VoiceId _clipVoice = 0;  ///< Of its own clip, and not of its one-shots.
 };
 
 }  // namespace Orvane::Engine

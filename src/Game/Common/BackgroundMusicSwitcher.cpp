@@ -8,18 +8,15 @@ void BackgroundMusicSwitcher::Update() {
         _musicSource->SetPitch(1.0f);
         return;
     }
+    // Slower than a source can play, the song waits; when time runs fast enough again, it goes on from where the game
+    // has got to meanwhile.
     const float timeScale = Time().TimeScale();
-    if (timeScale >= Engine::AudioSource::MinPitch) {
-        _musicSource->SetPaused(false);
-        _musicSource->SetPitch(timeScale);
-        return;
+    const bool waits = timeScale < Engine::AudioSource::MinPitch;
+    if (std::exchange(_isWaiting, waits) && !waits) {
+        _musicSource->Seek(static_cast<float>(Time().Now() - _songStart));
     }
-    // Slower than a source can play, the song goes at its slowest while it would end the frame behind the game, and
-    // waits while it would be ahead; a song that loops is compared within its length.
-    const float length = _musicSource->Clip()->Duration();
-    const auto ahead = static_cast<float>(_musicSource->PlayedSeconds() - (Time().Now() - _songStart));
-    _musicSource->SetPaused(length > 0.0f && std::remainder(ahead, length) > 0.0f);
-    _musicSource->SetPitch(Engine::AudioSource::MinPitch);
+    _musicSource->SetPaused(waits);
+    _musicSource->SetPitch(timeScale);
 }
 
 void BackgroundMusicSwitcher::SwitchMusic(std::shared_ptr<const Engine::AudioClip> clip) {

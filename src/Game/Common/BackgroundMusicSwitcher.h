@@ -21,6 +21,7 @@ private:
 
     std::shared_ptr<const Engine::AudioClip> _defaultMusic;
     double _songStart = 0.0;  ///< On scaled time.
+    bool _isWaiting = false;
 };
 
 }  // namespace Orvane::Common

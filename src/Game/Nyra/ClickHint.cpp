@@ -10,6 +10,7 @@ using namespace Engine;
 
 namespace {
 
+/// From an empty sign to a full one, or back; a tween from a size between takes its share of it.
 constexpr float ScaleDuration = 0.2f;
 
 }  // namespace
@@ -71,19 +72,27 @@ void ClickHint::DrawGizmos(Gizmos& gizmos) const {
 }
 
 void ClickHint::Show() {
+    if (!Object().IsActiveSelf()) {
+        Object().SetLocalScale(Zero);
+        Object().SetActive(true);
+    }
     // A hide that is still shrinking the sign would switch it off after this.
-    _scaleHandle.Cancel();
-    Object().SetActive(true);
-    _scaleHandle = Common::BindToLocalScale(Tween(Zero, One, ScaleDuration).WithEase(Ease::InQuad), Object());
+    ScaleTo(1.0f, Ease::InQuad, nullptr);
 }
 
 void ClickHint::Hide() {
-    if (Object().IsActive()) {
-        _scaleHandle.Cancel();
-        const auto switchOff = [this] { Object().SetActive(false); };
-        _scaleHandle = Common::BindToLocalScale(
-            Tween(One, Zero, ScaleDuration).WithEase(Ease::OutQuad).OnComplete(switchOff), Object());
+    // While she is away it is switched off all the same, or it would be back with her.
+    if (Object().IsActiveSelf()) {
+        ScaleTo(0.0f, Ease::OutQuad, [this] { Object().SetActive(false); });
     }
+}
+
+void ClickHint::ScaleTo(float size, Ease ease, std::function<void()> onComplete) {
+    _scaleHandle.Cancel();
+    const Vec3 from = Object().LocalScale();
+    const float duration = ScaleDuration * std::abs(size - from.x);
+    _scaleHandle = Common::BindToLocalScale(
+        Tween(from, Vec3(size), duration).WithEase(ease).OnComplete(std::move(onComplete)), Object());
 }
 
 }  // namespace Orvane::Nyra

@@ -8,7 +8,8 @@
 namespace Orvane::Nyra {
 
 /// The sign that asks the player to talk to her. It floats on the player's side of its parent, faces the camera and
-/// bobs. It starts hidden, and hides when any interaction starts. Of a show and a hide, the later one wins.
+/// bobs. It starts hidden, and hides when any interaction starts. Of a show and a hide, the later one wins, also while
+/// she is away.
 class ClickHint : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -25,6 +26,9 @@ public:
     void Hide();
 
 private:
+    /// From the size that the sign has now.
+    void ScaleTo(float size, Engine::Ease ease, std::function<void()> onComplete);
+
     Engine::Vec3 _fromPoint = Engine::Zero;  ///< The local positions between which the animated part bobs.
     Engine::Vec3 _toPoint = Engine::Zero;
     float _duration = 0.0f;  ///< Seconds from one to the other.

@@ -93,5 +93,63 @@ TEST_F(AudioTest, APauseHoldsAClipWhereItIsAndAPitchSetWhilePlayingChangesItsTim
     }
 }
 
+TEST_F(AudioTest, ASourceTellsAndMovesOnlyItsOwnClip) {
+    LoadSource(R"("clip": "sounds/glitch.ogg")");
+    auto& source = Find<AudioSource>();
+    source.PlayOneShot(source.Clip());
+    RunFor(0.5s);
+    EXPECT_EQ(source.PlayedSeconds(), 0.0f);
+
+    source.Play();
+    RunFor(0.5s);
+    source.PlayOneShot(source.Clip());
+    source.Seek(2.0f);
+    RunFor(0.25s);
+    EXPECT_NEAR(source.PlayedSeconds(), 2.25f, 0.02f);
+}
+
+TEST_F(AudioTest, AClipMovedOnSoundsAsItWouldHaveThere) {
+    Get<Audio>().OpenLoopback();
+    LoadSource(R"("clip": "music/menu.ogg")");
+    auto& source = Find<AudioSource>();
+    std::vector<float> samples(std::size_t{2} * Audio::LoopbackSampleRate / 60);
+    // What is heard in the frame after a second of the clip.
+    const auto heard = [&](int framesBefore) {
+        for (int frame = 0; frame < framesBefore; ++frame) {
+            RunFrames();
+            Get<Audio>().Render(samples);
+        }
+        RunFrames();
+        Get<Audio>().Render(samples);
+        return samples;
+    };
+    source.Play();
+    const std::vector<float> played = heard(60);
+    source.Play();
+    source.Seek(1.0f);
+    const std::vector<float> moved = heard(0);
+    source.Play();
+    const std::vector<float> fromTheStart = heard(0);
+
+    const auto difference = [&](const std::vector<float>& other) {
+        float largest = 0.0f;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            largest = std::max(largest, std::abs(other[i] - played[i]));
+        }
+        return largest;
+    };
+    EXPECT_GT(difference(fromTheStart), 0.01f);
+    EXPECT_LT(difference(moved), 0.001f);
+}
+
+TEST_F(AudioTest, ASoundDetachedFromAPausedSourceIsHeard) {
+    Get<Audio>().OpenLoopback();
+    LoadSource(R"("clip": "music/menu.ogg")");
+    auto& source = Find<AudioSource>();
+    source.SetPaused(true);
+    source.PlayDetached(source.Clip());
+    EXPECT_GT(Listen(1s).x, 0.005f);
+}
+
 }  // namespace
 }  // namespace Orvane::Tests

@@ -14,12 +14,15 @@ using Hud::Views::DancingWithNyraMiniGameView;
 /// From an arrow's appearance to its beat; the songs are written to it.
 constexpr float FallSeconds = 1.5f;
 
+/// The scene's own music, which a level's song replaces.
+constexpr const char* SceneMusic = R"({"name": "Music", "components": {
+    "AudioSource": {"clip": "music/house.ogg", "loop": true}, "BackgroundMusicSwitcher": {"musicSource": "."}}})";
+
 /// The shipped panel, opened on its list of songs.
 class DancePanelTest : public HudTest {
 protected:
     void Open() {
-        LoadYardWithHud(R"({"name": "Music", "components": {
-            "AudioSource": {"clip": "music/house.ogg", "loop": true}, "BackgroundMusicSwitcher": {"musicSource": "."}}})");
+        LoadYardWithHud(SceneMusic);
         Get<Common::Cursor::ICursorService>().ShowCursor();
         auto& view = TheHud().OpenPanel(TheHud().DancingWithNyraMiniGameViewTemplate());
         view.Initialized(Get<Platforms::IPlatform>());
@@ -188,6 +191,70 @@ TEST_F(DancePanelTest, ALevelThatIsLeftIsNotRatedEvenInTheFrameOfItsLastArrow) {
     }
 }
 
+TEST_F(DancePanelTest, ALevelLeftByHidingOrSwitchingTheHudEndsUnratedWithTheScenesMusic) {
+    WriteLevel(1, 10, 1.0f);
+    for (const bool hidesTheHud : {false, true}) {
+        Quit();
+        LoadYardWithHud(SceneMusic);
+        TheHud().SwitchState(Hud::HudScreenState::DancingWithNyraMiniGame);
+        int rated = 0;
+        const Subscription completed =
+            Find<DancingWithNyraMiniGameView>().OnCompletedLevel.Subscribe([&](int) { ++rated; });
+        Click("DanceStart");
+        RunFor(3s);
+        ASSERT_EQ(Music(), "music/dance1.ogg");
+        if (hidesTheHud) {
+            TheHud().Hide();
+            RunFrames();
+            TheHud().Show();
+        } else {
+            TheHud().SwitchState(Hud::HudScreenState::Default);
+        }
+        RunFor(1s);
+        EXPECT_EQ(Music(), "music/house.ogg") << hidesTheHud;
+        EXPECT_EQ(rated, 0) << hidesTheHud;
+        EXPECT_EQ(Stored(1), -9) << hidesTheHud;
+        if (hidesTheHud) {
+            // The panel is back on its list, from which the level runs again.
+            EXPECT_TRUE(IsOnList());
+            EXPECT_THAT(Object("Lanes").GetComponentsInChildren<Arrow>(), IsEmpty());
+            Dance(1, 10);
+            EXPECT_EQ(Stored(1), 3);
+        }
+    }
+}
+
+TEST_F(DancePanelTest, AnArrowGoesBackToThePoolOfItsDirectionWhateverItsLane) {
+    const auto sprite = [&](std::string_view direction) {
+        return Get<Assets>().Load<Texture>(fmt::format("images/arrow_{}.png", direction));
+    };
+    WriteAsset("dance/level1.json", R"({"sequence": [{"ArrowDirection": "Up", "DelayUntilNext": 0.5}]})");
+    WriteLevel(2, 12, 0.0f);
+    Store(2, 0.0f);
+    for (const bool stops : {false, true}) {
+        Quit();
+        Open();
+        Click("Song1");
+        RunFor(1s);
+        EXPECT_EQ(Find<Arrow>("LaneLeft").Object().GetComponent<Image>()->Sprite(), sprite("up"));
+        if (stops) {
+            Click("DanceDone");
+            Find<DancingWithNyraMiniGameView>().ShowInfoPanel(false);
+            Click("DanceStart");
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return IsOnList(); }));
+        }
+        // More left arrows at once than were made in advance, each of them from the left pool.
+        Click("Song2");
+        RunFor(0.5s);
+        const auto arrows = Object("LaneLeft").GetComponentsInChildren<Arrow>();
+        ASSERT_EQ(arrows.size(), 12U);
+        for (const Ref<Arrow>& arrow : arrows) {
+            EXPECT_EQ(arrow->Object().GetComponent<Image>()->Sprite(), sprite("left")) << stops;
+        }
+    }
+}
+
 TEST_F(DancePanelTest, TheSongWaitsWithTheArrowsWhileTheGameIsPaused) {
     Get<Audio>().OpenLoopback();
     Open();
@@ -212,26 +279,42 @@ TEST_F(DancePanelTest, TheSongWaitsWithTheArrowsWhileTheGameIsPaused) {
     EXPECT_GT(listen(), 0.01f);
 }
 
-TEST_F(DancePanelTest, TheSongStaysInStepWithTheArrowsAcrossPauses) {
+TEST_F(DancePanelTest, TheSongStaysInStepWithTheArrowsAcrossPausesAndWaitsForEachInOneGo) {
     Open();
     double songStart = 0.0;
     const auto started =
         Find<DancingWithNyraMiniGameView>().OnStartLevel.Subscribe([&] { songStart = Get<Clock>().Now(); });
     const AudioSource& song = Find<AudioSource>("Music");
     Click("Song1");
-    for (int pause = 0; pause < 3; ++pause) {
-        RunFor(1s);
+    // Frame by frame, the song's changes between playing and waiting, and how far it is behind the arrows.
+    int changes = 0;
+    bool wasPlaying = true;
+    float played = song.PlayedSeconds();
+    double behind = 0.0;
+    const auto run = [&](Duration time) {
+        for (auto frames = std::lround(time / Duration(frameTime)); frames > 0; --frames) {
+            RunFrames();
+            const bool isPlaying = song.PlayedSeconds() != std::exchange(played, song.PlayedSeconds());
+            changes += isPlaying != std::exchange(wasPlaying, isPlaying) ? 1 : 0;
+            behind = Get<Clock>().Now() - songStart - played;
+        }
+    };
+    for (int pause = 0; pause < 4; ++pause) {
+        run(1s);
+        changes = 0;
         Press(Key::Escape);
-        RunFor(1s);
-        const float held = song.PlayedSeconds();
-        RunFor(2s);
-        EXPECT_EQ(song.PlayedSeconds(), held);
+        run(3s);
+        EXPECT_EQ(changes, 1) << "pause " << pause;
         Press(Key::Escape);
+        // Once the time scale is back above a tenth.
+        run(0.05s);
+        EXPECT_EQ(changes, 2) << "pause " << pause;
+        EXPECT_NEAR(behind, 0.0, 0.03) << "pause " << pause;
+        run(1s);
+        EXPECT_EQ(changes, 2) << "pause " << pause;
+        EXPECT_NEAR(behind, 0.0, 0.03) << "pause " << pause;
     }
-    RunFor(1s);
     ASSERT_EQ(Music(), "music/dance1.ogg");
-    // Slower than a source can play, the song goes by whole frames at its slowest pitch.
-    EXPECT_NEAR(song.PlayedSeconds(), Get<Clock>().Now() - songStart, 0.005);
 }
 
 TEST_F(DancePanelTest, ArrowsCrossTheirTargetsOnTheBeatThroughEveryShippedLevel) {

@@ -185,21 +185,65 @@ TEST_F(NyraTest, TheTalkHintHidesAtAnyInteractionAndHerMurmursDoNotRepeat) {
     }
 }
 
-TEST_F(NyraTest, TheLaterOfAShowAndAHideWinsHoweverCloseTheyCome) {
+TEST_F(NyraTest, TheLaterOfAShowAndAHideWinsHoweverCloseTheyComeAndTheSignNeverJumps) {
     Spawn();
     Nyra::ClickHint& hint = TheNyra().ClickHint();
-    for (const bool showsLast : {true, false}) {
-        hint.Show();
-        RunFor(0.5s);
-        for (const Duration gap : {0.05s, 0.15s}) {
-            showsLast ? hint.Hide() : hint.Show();
-            RunFor(gap);
-            showsLast ? hint.Show() : hint.Hide();
-            RunFor(0.5s);
-            EXPECT_EQ(Object("TalkHint").IsActive(), showsLast) << gap.count();
-            if (showsLast) {
-                EXPECT_THAT(Object("TalkHint").LocalScale(), IsNear(One, 0.001f));
+    const SceneObject& sign = Object("TalkHint");
+    // The largest change of the shown sign's size from one frame to the next, calls between frames included.
+    float size = 0.0f;
+    float largestStep = 0.0f;
+    const auto run = [&](Duration time) {
+        for (auto frames = std::lround(time / Duration(frameTime)); frames > 0; --frames) {
+            const bool wasShown = sign.IsActive();
+            RunFrames();
+            const float before = std::exchange(size, sign.LocalScale().x);
+            if (wasShown && sign.IsActive()) {
+                largestStep = std::max(largestStep, std::abs(size - before));
             }
+        }
+    };
+    for (const bool showsLast : {true, false}) {
+        for (const Duration gap : {0.05s, 0.15s}) {
+            // Each round starts from the state that its first call changes.
+            showsLast ? hint.Show() : hint.Hide();
+            run(0.5s);
+            showsLast ? hint.Hide() : hint.Show();
+            run(gap);
+            showsLast ? hint.Show() : hint.Hide();
+            run(0.5s);
+            EXPECT_EQ(sign.IsActive(), showsLast) << gap.count();
+            if (showsLast) {
+                EXPECT_THAT(sign.LocalScale(), IsNear(One, 0.001f));
+            }
+        }
+    }
+    // At 60 frames a second, a full tween of 0.2 s with quadratic easing changes the size by a sixth at most.
+    EXPECT_LT(largestStep, 0.17f);
+
+    // A full sign takes the whole 0.2 s to go.
+    hint.Show();
+    RunFor(0.5s);
+    hint.Hide();
+    RunFor(0.18s);
+    EXPECT_TRUE(sign.IsActive());
+    RunFor(0.04s);
+    EXPECT_FALSE(sign.IsActive());
+}
+
+TEST_F(NyraTest, TheLaterOfAShowAndAHideWinsWhileSheIsAway) {
+    Spawn();
+    Nyra::ClickHint& hint = TheNyra().ClickHint();
+    for (const bool showsLast : {false, true}) {
+        showsLast ? hint.Hide() : hint.Show();
+        RunFor(0.5s);
+        TheNyra().Object().SetActive(false);
+        showsLast ? hint.Show() : hint.Hide();
+        RunFor(0.5s);
+        TheNyra().Object().SetActive(true);
+        RunFor(0.5s);
+        EXPECT_EQ(Object("TalkHint").IsActive(), showsLast);
+        if (showsLast) {
+            EXPECT_THAT(Object("TalkHint").LocalScale(), IsNear(One, 0.001f));
         }
     }
 }

@@ -155,9 +155,7 @@ void DancingWithNyraMiniGameView::TryCompleteFallingArrow(int lineNumber) {
 }
 
 std::function<void()> DancingWithNyraMiniGameView::TakeOutOfPlay(Arrow& arrow) {
-    return [self = Ref(this), arrow = Ref(arrow)] {
-        self->_dancingWithNyraPresenter->AddArrowInPool(*arrow, arrow->FallingLineNumber() - 1);
-    };
+    return [self = Ref(this), arrow = Ref(arrow)] { self->_dancingWithNyraPresenter->AddArrowInPool(*arrow); };
 }
 
 void DancingWithNyraMiniGameView::EndPlayingLevel(int levelNumber) {
@@ -182,18 +180,23 @@ void DancingWithNyraMiniGameView::EndPlayingLevel(int levelNumber) {
 }
 
 void DancingWithNyraMiniGameView::OnDisable() {
-    if (_dancingWithNyraPresenter) {
-        _dancingWithNyraPresenter->StopLevel();
+    if (_dancingWithNyraPresenter && _dancingWithNyraPresenter->IsLevelRunning()) {
+        LeaveLevel();
+        ShowOnly(_levelsPanel);
     }
 }
 
 void DancingWithNyraMiniGameView::ClosePanel() {
     ShowOnly(nullptr);
     if (_dancingWithNyraPresenter->IsLevelRunning()) {
-        _dancingWithNyraPresenter->StopLevel();
-        RestoreMusic();
+        LeaveLevel();
     }
     OnClosed.Raise();
+}
+
+void DancingWithNyraMiniGameView::LeaveLevel() const {
+    _dancingWithNyraPresenter->StopLevel();
+    RestoreMusic();
 }
 
 void DancingWithNyraMiniGameView::ShowOnly(const Ref<SceneObject>& part) const {

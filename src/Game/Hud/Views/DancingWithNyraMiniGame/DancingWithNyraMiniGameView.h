@@ -46,7 +46,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     /// Only the first call does anything.
     void Initialized(Platforms::IPlatform& platform);
-    /// Hidden, it ends a running level at once, since its arrows' tweens would otherwise go on until it is destroyed.
+    /// Hidden or destroyed, it ends a running level at once and unrated, as its exit button does, and shows the list
+    /// of levels; the arrows' tweens would otherwise go on, and the level's song with them.
     void OnDisable() override;
 
     /// Its continue button starts level 1, or else opens the list of levels.
@@ -68,6 +69,8 @@ private:
     void StartLevel(int levelNumber);
     void TryCompleteFallingArrow(int lineNumber);
     void ClosePanel();
+    /// Ends the running level unrated, and gives the scene its music back.
+    void LeaveLevel() const;
     /// Null hides all three.
     void ShowOnly(const Engine::Ref<Engine::SceneObject>& part) const;
     void ShowStars(const PanelForStartLevel& panel, int count) const;

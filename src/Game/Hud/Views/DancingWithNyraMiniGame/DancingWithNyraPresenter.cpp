@@ -32,13 +32,13 @@ void DancingWithNyraPresenter::StopLevel() {
     for (const Ref<Arrow>& arrow : std::exchange(_arrowsInScene, {})) {
         if (arrow) {
             arrow->Stop();
-            _arrowsPool[arrow->FallingLineNumber() - 1].Put(*arrow);
+            _arrowsPool[_poolOfArrow.at(arrow.Get())].Put(*arrow);
         }
     }
 }
 
-void DancingWithNyraPresenter::AddArrowInPool(Arrow& arrow, int currentArrowStateIndex) {
-    auto& pool = _arrowsPool[currentArrowStateIndex];
+void DancingWithNyraPresenter::AddArrowInPool(Arrow& arrow) {
+    auto& pool = _arrowsPool[_poolOfArrow.at(&arrow)];
     if (pool.PeekObject(arrow)) {
         return;
     }
@@ -75,7 +75,9 @@ void DancingWithNyraPresenter::SpawnArrow(const FallingArrowState& entry, const 
         Log::Error("<color=white>Not founded line in number: {}</color>", std::int64_t{entry.fallingLineNumber} + 1);
         return;
     }
-    Arrow& arrow = _arrowsPool[source - _currentArrowStates.begin()].Get();
+    const auto pool = static_cast<std::size_t>(source - _currentArrowStates.begin());
+    Arrow& arrow = _arrowsPool[pool].Get();
+    _poolOfArrow[&arrow] = pool;
     arrow.Initialize(entry.fallingLineNumber + 1);
     _arrowsInScene.emplace_back(arrow);
     _dancingWithNyraView.ShowArrow(arrow, arrow.FallingLineNumber(), level.FallingArrowTime(), level.FallingEase());

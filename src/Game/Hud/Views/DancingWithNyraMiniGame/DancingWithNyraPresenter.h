@@ -3,6 +3,8 @@
 #include "Game/Common/ObjectPool.h"
 #include "Game/Hud/Views/DancingWithNyraMiniGame/DancingWithNyraMiniGameView.h"
 
+#include <map>
+
 namespace Orvane::Hud::Views {
 
 /// Runs a level of the dance: it sends the arrows off in the level's rhythm and takes them back.
@@ -24,8 +26,8 @@ public:
     void StartGenerateArrowInLevel(int levelNumber);
     /// Ends the running level at once, unrated: no arrow of it lands or is hit afterwards.
     void StopLevel();
-    /// Takes an arrow out of play. The lane's index counts from 0.
-    void AddArrowInPool(Arrow& arrow, int currentArrowStateIndex);
+    /// Takes an arrow out of play, back into the pool that it came from.
+    void AddArrowInPool(Arrow& arrow);
 
 private:
     using LevelSettings = DancingWithNyraLevelSettings::LevelSettings;
@@ -37,7 +39,9 @@ private:
     const DancingWithNyraLevelSettings& _dancingWithNyraLevelSettings;
     DancingWithNyraMiniGameView& _dancingWithNyraView;
     std::span<const Lane> _currentArrowStates;
-    std::vector<Common::ObjectPool<Arrow>> _arrowsPool;  ///< One for each lane.
+    std::vector<Common::ObjectPool<Arrow>> _arrowsPool;  ///< One for each lane, of the arrows of its direction.
+    /// Of each arrow that has been in play: an arrow may fall in a lane other than its direction's.
+    std::map<const Arrow*, std::size_t> _poolOfArrow;
     std::vector<Engine::Ref<Arrow>> _arrowsInScene;
     Engine::RoutineHandle _generateRoutine;
     int _currentLevelNumber = 0;
