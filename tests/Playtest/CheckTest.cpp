@@ -13,7 +13,8 @@ TEST_F(CheckTest, ReportsEachKindOfFault) {
                                         "Uneven": {"en": "One\nTwo", "ru": "Раз"},
                                         "Foreign": {"en": "雨", "ru": "Дождь"},
                                         "Stove": {"en": "1\n2\n3", "ru": "1\n2\n3"},
-                                        "Mask": {"en": "Version {0}", "ru": "Версия {0"}})");
+                                        "Mask": {"en": "Version {0}", "ru": "Версия {0"},
+                                        "Dropped": {"en": "Version {0}", "ru": "Версия"}})");
     WriteAsset("templates/version.json", R"({"components": {"Text": {"font": "fonts/OpenSans-Semibold.ttf"},
                                              "VersionLabel": {"mask": {"table": "Extra", "key": "Mask"}}}})");
     WriteAsset("templates/broken.json", R"({"components": {"Image": {"sprite": "images/none.png"}}})");
@@ -28,10 +29,13 @@ TEST_F(CheckTest, ReportsEachKindOfFault) {
     for (const char* expected :
          {R"(Half: no translation into "ru")", "Uneven: the languages differ", "U+96E8",
           "Stove: no voice clip for line 2", "images/none.png",
-          R"(strings/Extra.json: Mask: the "ru" text "Версия {0")", R"(QuestDoor with the id "Kitchen")",
-          "Breaker cannot be reached", "Hall: the gap at (3."}) {
+          R"(strings/Extra.json: Mask: the "ru" text "Версия {0")",
+          R"(strings/Extra.json: Dropped: the "ru" text "Версия" does not have the places of the "en" text)",
+          R"(QuestDoor with the id "Kitchen")", "Breaker cannot be reached", "Hall: the gap at (3."}) {
         EXPECT_THAT(faults, testing::Contains(HasSubstr(expected)));
     }
+    // The house goes by two names, and is checked once.
+    EXPECT_THAT(faults, testing::Contains(HasSubstr("Place/Kitchen/Stove cannot be reached")).Times(1));
 }
 
 }  // namespace

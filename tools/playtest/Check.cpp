@@ -58,8 +58,12 @@ public:
                 Try([&] { assets.Load<AudioClip>(path)->Duration(); });
             }
         }
-        for (const auto& scene : _world.Scenes()) {
-            Try([&] { CheckScene(scene.first); });
+        // A scene file may go by more than one name; it is checked once, under the first.
+        std::set<std::string> checkedScenes;
+        for (const auto& [name, path] : _world.Scenes()) {
+            if (checkedScenes.insert(path).second) {
+                Try([&] { CheckScene(name); });
+            }
         }
         return _faults;
     }
@@ -76,7 +80,12 @@ private:
     }
 
     void CheckStringTable(const std::string& path) {
-        const auto& locales = _application.Service<Localization>().Locales();
+        const auto& localization = _application.Service<Localization>();
+        // Its places are checked as it loads.
+        const std::string table =
+            std::filesystem::path(path).lexically_relative("strings").replace_extension().generic_string();
+        Try([&] { localization.LoadStrings(table); });
+        const auto& locales = localization.Locales();
         for (const auto& member : FieldValue::OfFile(path, {&_application.Service<Assets>()}).Members()) {
             const std::string& key = member.first;
             const FieldValue& entry = member.second;

@@ -30,7 +30,12 @@ void SceneObject::SetActive(bool active) {
     RefreshActive();
 }
 
-void SceneObject::Destroy() { _world._doomedObjects.emplace_back(this); }
+void SceneObject::Destroy() {
+    _destroyed = true;
+    _world._doomedObjects.emplace_back(this);
+}
+
+bool SceneObject::IsDestroyed() const { return _destroyed || (_parent && _parent->IsDestroyed()); }
 
 // The tree hangs from hidden roots, the only objects without a parent.
 SceneObject* SceneObject::Parent() const { return _parent && _parent->_parent ? _parent : nullptr; }

@@ -40,6 +40,8 @@ public:
     void SetActive(bool active);
     /// Takes effect at the end of the frame, on the descendants too.
     void Destroy();
+    /// Destroy has been called on it or on one of its ancestors, so it goes at the end of the frame.
+    bool IsDestroyed() const;
 
     /// Null at the top of the tree.
     SceneObject* Parent() const;
@@ -160,6 +162,7 @@ private:
     Layer _layer = Layer::Default;
     bool _activeSelf = true;
     bool _active = true;
+    bool _destroyed = false;
     bool _held = false;  ///< Still being built or injected: its components do not wake yet.
 
     SceneObject* _parent = nullptr;

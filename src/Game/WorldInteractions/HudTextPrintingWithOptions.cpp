@@ -51,6 +51,12 @@ void HudTextPrintingWithOptions::Interact() {
     _interactionService->StartInteraction();
     _isPrinting = true;
     _hasMadeFirstChoice = false;
+    // Whatever takes the HUD from the dialogue ends the talk, and keeps the HUD.
+    _hudLeft = _hudScreen->StateChanged.Subscribe([this](HudScreenState state) {
+        if (state != HudScreenState::TextPrintingWithOptions) {
+            Cleanup();
+        }
+    });
     ShowNode(*_currentNode);
 }
 
@@ -60,7 +66,8 @@ void HudTextPrintingWithOptions::ShowNode(const DialogueNode& node) {
     if (const auto& player = _characterFactory->Character()) {
         player->Movement().LockMovement();
     }
-    TextPrintingWithOptionsView& view = *Ref(View());
+    TextPrintingWithOptionsView& view = *Ref(_hudScreen->GetView<TextPrintingWithOptionsView>());
+    _view = view;
     view.ClearOptions();
 
     Options visible = node.options;
@@ -78,7 +85,7 @@ void HudTextPrintingWithOptions::ShowNode(const DialogueNode& node) {
 
 void HudTextPrintingWithOptions::AfterText(const DialogueNode& shown, const Options& visibleOptions) {
     if (visibleOptions.empty()) {
-        StartRoutine(GoOnWithoutAnswers(shown.fallbackNodeId));
+        _optionsRoutine = StartRoutine(GoOnWithoutAnswers(shown.fallbackNodeId));
         return;
     }
     std::vector<std::string> texts;
@@ -103,21 +110,13 @@ Routine HudTextPrintingWithOptions::GoOnWithoutAnswers(std::string fallbackNodeI
         Log::Error("Fallback node not found: {}", fallbackNodeId);
     }
     co_await Seconds(NoAnswersDelay);
-    if (View()) {
-        GoTo(fallbackNodeId);
-    } else {
-        Cleanup();
-    }
+    GoTo(fallbackNodeId);
 }
 
 Routine HudTextPrintingWithOptions::ShowOptionsLater() {
     co_await Seconds(_optionsDelay);
-    if (auto* view = View()) {
-        _cursorService->ShowCursor();
-        view->ShowOptions();
-    } else {
-        Cleanup();
-    }
+    _cursorService->ShowCursor();
+    Ref(View())->ShowOptions();
 }
 
 void HudTextPrintingWithOptions::OnOptionSelected(const DialogueNode& shown, const DialogueOption& option) {
@@ -138,8 +137,9 @@ void HudTextPrintingWithOptions::GoTo(const std::string& nodeId) {
 
 void HudTextPrintingWithOptions::Cleanup() {
     _isPrinting = false;
+    _hudLeft.Reset();
     _optionsRoutine.Stop();
-    // Whatever has taken the HUD from the dialogue meanwhile keeps it.
+    // Whatever has taken the HUD from the dialogue keeps it.
     if (View()) {
         _hudScreen->SwitchState(HudScreenState::Default);
     }
@@ -157,7 +157,8 @@ std::string HudTextPrintingWithOptions::GetOptionKey(const DialogueNode& node, c
 }
 
 TextPrintingWithOptionsView* HudTextPrintingWithOptions::View() const {
-    return _hudScreen->GetView<TextPrintingWithOptionsView>();
+    TextPrintingWithOptionsView* shown = _hudScreen->GetView<TextPrintingWithOptionsView>();
+    return shown == _view.Get() ? shown : nullptr;
 }
 
 }  // namespace Orvane::WorldInteractions

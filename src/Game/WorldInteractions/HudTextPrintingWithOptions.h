@@ -34,7 +34,6 @@ private:
     void ShowNode(const Common::DialogueNode& node);
     /// Takes the node that was shown, since the tree may have been replaced while its text printed.
     void AfterText(const Common::DialogueNode& shown, const Options& visibleOptions);
-    /// These two end the talk when the HUD has gone elsewhere meanwhile.
     Engine::Routine GoOnWithoutAnswers(std::string fallbackNodeId);
     Engine::Routine ShowOptionsLater();
     void OnOptionSelected(const Common::DialogueNode& shown, const Common::DialogueOption& option);
@@ -43,7 +42,7 @@ private:
     void Cleanup();
 
     static std::string GetOptionKey(const Common::DialogueNode& node, const Common::DialogueOption& option);
-    /// Null once the HUD has left the dialogue.
+    /// The box that this talk prints on, while the HUD shows it; else null.
     Hud::Views::TextPrintingWithOptionsView* View() const;
 
     Common::DialogueTree _dialogueTree;
@@ -58,7 +57,9 @@ private:
 
     const Common::DialogueNode* _currentNode = nullptr;  ///< Within the tree.
     std::set<std::string> _usedOptions;
-    Engine::RoutineHandle _optionsRoutine;
+    Engine::Ref<Hud::Views::TextPrintingWithOptionsView> _view;
+    Engine::Subscription _hudLeft;
+    Engine::RoutineHandle _optionsRoutine;  ///< The step due after a node's text: its answers, or the next node.
     bool _isPrinting = false;
     bool _hasMadeFirstChoice = false;
 };

@@ -135,20 +135,26 @@ TEST_F(MainMenuTest, TheLanguagePanelWrapsRoundTranslatesTheMenuAndIsRemembered)
     EXPECT_EQ(TextOf("LanguageName"), "Русский");
 }
 
-TEST_F(MainMenuTest, ASlipInTheVersionsTranslationIsLoggedAndShownAsItStands) {
+TEST_F(MainMenuTest, ASlipInTheVersionsTranslationIsLoggedOnceAndShownAsItStands) {
     for (const char* slip : {"Версия {0", "Версия 0}", "Версия {1}", "Версия {0:q}"}) {
-        Quit();
-        WriteAsset("strings/Slips.json", fmt::format(R"({{"Version": {{"en": "Version {{0}}", "ru": "{}"}}}})", slip));
-        Get<Settings::SettingsModel>().SetLanguage("en");
-        LoadObjects(R"({"name": "Version", "template": "templates/ui/label.json",
-                        "components": {"VersionLabel": {"mask": {"table": "Slips", "key": "Version"}}}})");
-        // Found as the label loads, while English is shown.
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("strings/Slips.json: Version"), HasSubstr(slip))));
-        EXPECT_EQ(TextOf("Version"), "Version " + LocalDevice::Version());
+        for (const char* language : {"en", "ru"}) {
+            Quit();
+            WriteAsset("strings/Slips.json",
+                       fmt::format(R"({{"Version": {{"en": "Version {{0}}", "ru": "{}"}}}})", slip));
+            Get<Settings::SettingsModel>().SetLanguage(language);
+            LoadObjects(R"({"name": "Version", "template": "templates/ui/label.json",
+                            "components": {"VersionLabel": {"mask": {"table": "Slips", "key": "Version"}}}})");
+            // Found as the label loads, whichever language is shown.
+            EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("strings/Slips.json: Version"), HasSubstr(R"("ru")"),
+                                                        HasSubstr(slip))))
+                << language;
 
-        Get<Settings::SettingsModel>().SetLanguage("ru");
-        EXPECT_EQ(TextOf("Version"), slip);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(R"("ru")")));
+            Get<Settings::SettingsModel>().SetLanguage("en");
+            EXPECT_EQ(TextOf("Version"), "Version " + LocalDevice::Version());
+            Get<Settings::SettingsModel>().SetLanguage("ru");
+            EXPECT_EQ(TextOf("Version"), slip);
+            EXPECT_THAT(TakeErrors(), IsEmpty()) << language;
+        }
     }
 }
 

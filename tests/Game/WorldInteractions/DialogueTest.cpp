@@ -118,37 +118,73 @@ TEST_P(DialogueTest, AMissingFallbackIsReportedAndEndsTheTalk) {
     ExpectFreePlay();
 }
 
-TEST_P(DialogueTest, AStepDueAfterTheHudHasGoneElsewhereEndsTheTalkAndLeavesTheHudThere) {
+TEST_P(DialogueTest, TheHudLeavingTheDialogueEndsTheTalkAndStaysWhereItWent) {
+    using enum Hud::HudScreenState;
     WriteAsset("strings/Blank.json", R"({"Nothing": {"en": ""}})");
+    constexpr const char* Answered = R"("dialogues/first_talk.json")";
+    // An empty text ends at once, and its fallback is due two seconds later.
+    constexpr const char* Unanswered =
+        R"({"rootNode": {"nodeId": "Ask", "text": {"table": "Blank", "key": "Nothing"}, "fallbackNodeId": "Ask"}})";
     struct Case {
+        const char* name;
         const char* tree;
-        bool hasAnswers;
+        std::function<bool()> leaveWhen;
+        std::vector<Hud::HudScreenState> switches;
     };
     const std::array cases{
-        // The answers are due a moment after they have been made.
-        Case{R"("dialogues/first_talk.json")", true},
-        // An empty text ends at once, and its fallback is due two seconds later.
+        Case{"while the text prints", Answered, [&] { return !lines.empty(); }, {TextPrinting}},
+        // The answers are made at once, and shown a moment later.
+        Case{"before the answers show", Answered, [&] { return !Buttons().empty(); }, {TextPrinting}},
+        Case{"and coming back before the answers show",
+             Answered,
+             [&] { return !Buttons().empty(); },
+             {Default, TextPrintingWithOptions}},
+        Case{"once the answers show",
+             Answered,
+             [&] { return !Buttons().empty() && Buttons()[0]->TakesInput(); },
+             {TextPrinting}},
+        Case{"before the fallback", Unanswered, [] { return true; }, {TextPrinting}},
         Case{
-            R"({"rootNode": {"nodeId": "Ask", "text": {"table": "Blank", "key": "Nothing"}, "fallbackNodeId": "Ask"}})",
-            false},
+            "and coming back before the fallback", Unanswered, [] { return true; }, {Default, TextPrintingWithOptions}},
     };
-    for (const auto& [tree, hasAnswers] : cases) {
-        SCOPED_TRACE(tree);
+    for (const auto& [name, tree, leaveWhen, switches] : cases) {
+        SCOPED_TRACE(name);
         talks = 0;
+        lines.clear();
         LoadTalk(tree);
         Begin();
-        if (hasAnswers) {
-            EXPECT_TRUE(RunUntil([&] { return !Buttons().empty(); }));
+        EXPECT_TRUE(RunUntil(leaveWhen));
+        for (const Hud::HudScreenState state : switches) {
+            TheHud().SwitchState(state);
         }
-        TheHud().SwitchState(Hud::HudScreenState::TextPrinting);
-        RunFor(3s);
-        EXPECT_EQ(TheHud().State(), Hud::HudScreenState::TextPrinting);
+        EXPECT_EQ(talks, 1);
+        const std::size_t printed = lines.size();
+        RunFor(4s);
+        EXPECT_EQ(TheHud().State(), switches.back());
         EXPECT_EQ(talks, 1);
         EXPECT_FALSE(Talk().IsInteracting());
         EXPECT_FALSE(Player().Movement().IsMovementLocked());
         EXPECT_FALSE(IsCursorShown());
         EXPECT_FALSE(Get<WorldInteractions::InteractionService>().IsInteracting());
+        EXPECT_EQ(lines.size(), printed);
+        if (switches.back() == TextPrintingWithOptions) {
+            EXPECT_THAT(Buttons(), IsEmpty());
+        }
     }
+}
+
+TEST_P(DialogueTest, ATalkWhoseHudIsHiddenWhileItPrintsGoesOnOnceTheHudIsShown) {
+    LoadTalk(R"("dialogues/first_talk.json")");
+    Begin();
+    RunFor(1s);
+    TheHud().Hide();
+    RunFor(3s);
+    EXPECT_TRUE(Talk().IsInteracting());
+    TheHud().Show();
+    EXPECT_THAT(Answers(), testing::SizeIs(3));
+    Choose(0);
+    EXPECT_THAT(Answers(), testing::SizeIs(4));
+    EXPECT_THAT(lines, testing::SizeIs(testing::Gt(1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(, DialogueTest, testing::Bool(),

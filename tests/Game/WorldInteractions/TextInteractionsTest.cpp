@@ -67,6 +67,47 @@ TEST_F(TextInteractionsTest, ATextOnAHiddenViewEndsAtOnceWithAWarning) {
     }
 }
 
+TEST_F(TextInteractionsTest, ATextCutOffByHidingItsViewEndsTheUseAndTheObjectCanBeUsedAgain) {
+    struct Case {
+        const char* interaction;
+        const char* hidden;
+        bool endsAtOnce;
+    };
+    constexpr const char* WorldText =
+        R"("GameWorldTextPrinting": {"textToPrint": {"table": "Dialogue", "key": "LastCut"}, "textToPrintView": "Sign"})";
+    constexpr const char* HudText = R"("HudTextPrinting": {"textToPrint": {"table": "Story", "key": "Thermos"}})";
+    const std::array cases{
+        Case{WorldText, "Sign", true},
+        Case{HudText, "Hud", true},
+        // A view that is merely disabled prints on.
+        Case{WorldText, "", false},
+    };
+    for (const auto& [interaction, hidden, endsAtOnce] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", interaction, hidden));
+        uses = 0;
+        LoadThing(interaction);
+        Use();
+        RunFor(1s);
+        if (*hidden) {
+            Object(hidden).SetActive(false);
+        } else {
+            Find<Common::TextPrintingView>("Sign").SetEnabled(false);
+        }
+        EXPECT_EQ(uses, endsAtOnce ? 1 : 0);
+        EXPECT_NE(IsBusy(), endsAtOnce);
+        if (*hidden) {
+            Object(hidden).SetActive(true);
+        }
+        EXPECT_TRUE(RunUntil([&] { return !IsBusy(); }));
+        EXPECT_EQ(TheHud().State(), Default);
+
+        Use();
+        EXPECT_TRUE(IsBusy());
+        EXPECT_TRUE(RunUntil([&] { return !IsBusy(); }));
+        EXPECT_EQ(uses, 2);
+    }
+}
+
 TEST_F(TextInteractionsTest, AHudTextSpeaksEachLineAsItStartsAndCanBeShownOnlyOnce) {
     options.isPhone = true;
     LoadThing(R"("HudTextPrinting": {"textToPrint": {"table": "Story", "key": "Thermos", "voices": "Voices"},

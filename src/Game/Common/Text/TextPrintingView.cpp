@@ -32,6 +32,16 @@ void TextPrintingView::Initialize(TextPrintingContainer& container, Settings::Se
 
 void TextPrintingView::Awake() { _tmpText->SetEnabled(false); }
 
+void TextPrintingView::OnDisable() {
+    // Hidden, the text can go no further, and whoever waits for its end would wait for good. Merely disabled, the
+    // view prints on.
+    if (_endCallback && !Object().IsActive() && !Object().IsDestroyed()) {
+        const EndCallback end = std::exchange(_endCallback, {});
+        CancelCurrentPrinting();
+        end();
+    }
+}
+
 void TextPrintingView::OnDestroy() {
     CancelCurrentPrinting();
     _registration.Reset();
@@ -52,6 +62,7 @@ void TextPrintingView::PrintText(std::string_view text, bool dontClearLastMessag
     _tmpText->SetEnabled(true);
     _dontClearLastMessage = dontClearLastMessage;
     CancelCurrentPrinting();
+    _endCallback = std::move(endCallback);
     std::ranges::move(ParseMarkup(text, _tags), std::back_inserter(_messageQueue));
     if (!_messageQueue.empty() && !CanStartRoutines()) {
         // Nothing would print it, and whoever waits for its end would wait until the scene goes.
@@ -60,9 +71,9 @@ void TextPrintingView::PrintText(std::string_view text, bool dontClearLastMessag
     }
 
     if (!_messageQueue.empty()) {
-        StartRoutine(PrintingSequenceRoutine(std::move(endCallback), std::move(endOneTextLineCallback)));
-    } else if (endCallback) {
-        endCallback();
+        StartRoutine(PrintingSequenceRoutine(std::move(endOneTextLineCallback)));
+    } else if (const EndCallback end = std::exchange(_endCallback, {})) {
+        end();
     }
 }
 
@@ -80,6 +91,7 @@ void TextPrintingView::CancelCurrentPrinting() {
     _animation.Cancel();
     StopActions();
     _messageQueue.clear();
+    _endCallback = {};
 }
 
 void TextPrintingView::StopActions() {
@@ -88,7 +100,7 @@ void TextPrintingView::StopActions() {
     }
 }
 
-Routine TextPrintingView::PrintingSequenceRoutine(EndCallback endCallback, LineCallback lineCallback) {
+Routine TextPrintingView::PrintingSequenceRoutine(LineCallback lineCallback) {
     // The first callbacks run before StartRoutine returns, and may already want to cancel this text.
     _currentPrintRoutine = co_await OwnHandle();
     for (int line = 0;; ++line) {
@@ -103,8 +115,8 @@ Routine TextPrintingView::PrintingSequenceRoutine(EndCallback endCallback, LineC
         _messageQueue.pop_front();
         co_await PrintSingleMessageRoutine(std::move(message));
     }
-    if (endCallback) {
-        endCallback();
+    if (const EndCallback end = std::exchange(_endCallback, {})) {
+        end();
     }
 }
 

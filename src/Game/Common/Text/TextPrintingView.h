@@ -21,6 +21,7 @@ public:
     void Initialize(TextPrintingContainer& container, Settings::SettingsModel& settingsModel,
                     const Settings::LanguageFontsStorage& fontsStorage);
     void Awake() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     void SetReplaceTag(const std::string& tag, std::function<std::string()> replaceFunc);
@@ -28,7 +29,8 @@ public:
 
     /// Replaces whatever is printing, whose callbacks then never run. The line callback gets k just before line k,
     /// and the number of lines after the last. An empty text ends inside the call, without a line callback; so does
-    /// any text on an inactive view, with a warning.
+    /// any text on an inactive view, with a warning. A text whose view is hidden ends there, with its end callback
+    /// but no further line callback; one whose view is destroyed is dropped with it.
     /// A callback may print again or destroy the view.
     void PrintText(std::string_view text, bool dontClearLastMessage = false, EndCallback endCallback = {},
                    LineCallback endOneTextLineCallback = {});
@@ -48,7 +50,7 @@ protected:
 private:
     void CancelCurrentPrinting();
     void StopActions();
-    Engine::Routine PrintingSequenceRoutine(EndCallback endCallback, LineCallback lineCallback);
+    Engine::Routine PrintingSequenceRoutine(LineCallback lineCallback);
     Engine::Routine PrintSingleMessageRoutine(MessageItem message);
 
     Engine::Ref<Engine::Text> _tmpText;
@@ -62,6 +64,7 @@ private:
 
     std::deque<MessageItem> _messageQueue;
     bool _dontClearLastMessage = false;
+    EndCallback _endCallback;  ///< Of the text that is printing.
     Engine::RoutineHandle _currentPrintRoutine;
     std::vector<Engine::RoutineHandle> _actionRoutines;
 };

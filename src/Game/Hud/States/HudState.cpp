@@ -17,8 +17,9 @@ void HudState::DestroyViews() {
     for (const Ref<Component>& view : std::exchange(_views, {})) {
         if (view) {
             // It lives to the end of the frame, and a text that ended in that time would switch the next state away.
-            view->Object().SetActive(false);
+            // Destroyed first, so that its text, cut off as it is hidden, is dropped with it rather than ended.
             view->Object().Destroy();
+            view->Object().SetActive(false);
         }
     }
 }

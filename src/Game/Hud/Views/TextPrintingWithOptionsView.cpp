@@ -29,6 +29,13 @@ void TextPrintingWithOptionsView::Describe(Fields& fields) {
     fields.Required("optionButtonTemplate", _optionButtonTemplate);
 }
 
+void TextPrintingWithOptionsView::OnEnable() {
+    // Hiding the box cut its pop-up off, or kept it from starting.
+    if (_optionsVisible && !_poppedUp && !_popUpRoutine.IsRunning()) {
+        _popUpRoutine = StartRoutine(PopUpRoutine());
+    }
+}
+
 void TextPrintingWithOptionsView::OnDestroy() {
     TextPrintingView::OnDestroy();
     ClearOptions();
@@ -63,6 +70,7 @@ void TextPrintingWithOptionsView::ClearOptions() {
     }
     _clicks.Reset();
     _optionsVisible = false;
+    _poppedUp = false;
     _popUpRoutine.Stop();
 }
 
@@ -72,6 +80,7 @@ Routine TextPrintingWithOptionsView::PopUpRoutine() {
         PopUp(button->Object(), ButtonPopDuration);
         co_await Seconds(ButtonPopInterval);
     }
+    _poppedUp = true;
 }
 
 void TextPrintingWithOptionsView::OnOptionClicked(int index) {

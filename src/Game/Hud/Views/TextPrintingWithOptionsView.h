@@ -9,6 +9,7 @@ namespace Orvane::Hud::Views {
 class TextPrintingWithOptionsView : public Common::TextPrintingView {
 public:
     void Describe(Engine::Fields& fields) override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     /// Runs on every click of an answer.
@@ -16,7 +17,7 @@ public:
 
     /// Replaces the buttons by hidden ones. The callback gets the chosen one's index once that has pulsed.
     void SetOptions(const std::vector<std::string>& options, std::function<void(int)> onOptionSelected);
-    /// Pops the buttons up one after another, once for each set.
+    /// Pops the buttons up one after another, once for each set; on a hidden box, once it is shown.
     void ShowOptions();
     void ClearOptions();
 
@@ -36,6 +37,7 @@ private:
     Engine::Subscriptions _clicks;
     Engine::RoutineHandle _popUpRoutine;
     bool _optionsVisible = false;
+    bool _poppedUp = false;
 };
 
 }  // namespace Orvane::Hud::Views
