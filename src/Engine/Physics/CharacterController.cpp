@@ -73,11 +73,14 @@ public:
         return Slide(center, WorldUp * (target - center.y), false);
     }
 
-    /// Out of the characters by as much as it is deeper in them than it may be.
-    Vec3 Withdraw(Vec3 center, float give) {
+    /// How deep it is in the characters that it overlaps.
+    float DepthInCharacters(Vec3 center) { return glm::length(Flat(Separation(center, true))); }
+
+    /// Back out of the characters by as much as it has gone deeper in them than `depth`.
+    Vec3 Withdraw(Vec3 center, float depth) {
         const Vec3 push = Flat(Separation(center, true));
-        const float depth = glm::length(push);
-        return depth > give ? Slide(center, push * (1.0f - give / depth), true) : center;
+        const float now = glm::length(push);
+        return now > depth ? Slide(center, push * (1.0f - depth / now), true) : center;
     }
 
 private:
@@ -154,13 +157,22 @@ void CharacterController::Move(Vec3 motion) {
     CapsuleMover mover(Service<Physics>().Scene(), *this);
     const Vec3 offset = LocalBounds().Center();
     Vec3 center = Object().Position() + offset;
+    // Its own steps take it only so far into someone; one who has walked deeper into it lets it walk out any way.
+    const bool isFree = mover.DepthInCharacters(center) > _characterGive;
     if (std::exchange(_lastPushedFrame, Time().Frame()) != Time().Frame()) {
         center = mover.Unstick(center);
-        motion += Flat(mover.Separation(center, true)) * Clamp01(_characterStiffness * Time().Delta());
+        Vec3 push = Flat(mover.Separation(center, true)) * Clamp01(_characterStiffness * Time().Delta());
+        if (const Vec3 walk = Normalized(Flat(motion)); isFree && glm::dot(push, walk) < 0.0f) {
+            // Pressed against a wall, it could not otherwise walk out past them.
+            push -= walk * glm::dot(push, walk);
+        }
+        motion += push;
     }
     center = mover.Walk(center, Flat(motion), _stepHeight);
     center = mover.Fall(center, motion.y, _stepHeight);
-    center = mover.Withdraw(center, _characterGive);
+    if (!isFree) {
+        center = mover.Withdraw(center, _characterGive);
+    }
     Object().SetPosition(center - offset);
 }
 

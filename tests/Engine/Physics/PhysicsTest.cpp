@@ -129,6 +129,15 @@ TEST_F(PhysicsTest, AWalkerLeansIntoSomeoneInTheWayOnlySoFarEvenAtARun) {
     EXPECT_NEAR(nearest, touch - 0.3f, 0.02f);
 }
 
+TEST_F(PhysicsTest, AWalkerThatSomeoneHasWalkedIntoInACornerWalksOutPastThem) {
+    LoadYard(R"({"name": "Someone", "position": [4.5, 0, 4.5], "layer": "Character",
+                 "components": {"CapsuleCollider": {"radius": 0.38}}},)");
+    const float radius = Find<CharacterController>().LocalBounds().Size().x * 0.5f;
+    Object("Walker").SetPosition({5 - radius - 0.01f, 0, 5 - radius - 0.01f});
+    RunFrames();
+    EXPECT_LT(Walk({-2.6f, 0, -0.4f}, 1s).x, 3.0f);
+}
+
 TEST_F(PhysicsTest, ARigidBodyFallsIsPushedAndComesToRest) {
     LoadYard(Block("Crate", {2, 0.5f, 2}, {2.1f, 0.6f, 2.1f}));
     Object("Crate").AddComponent<RigidBody>().AddRelativeForce({50, 0, 0});

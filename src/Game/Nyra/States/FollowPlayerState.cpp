@@ -208,10 +208,10 @@ std::optional<Vec3> FollowPlayerState::ChooseWayOut(const Engine::NavMesh& mesh,
         return time + std::max(time - reach, 0.0f);
     };
 
-    // Whether the walk keeps clear of where the player stands now.
+    // Whether the walk keeps clear of where the player stands now, or at least comes no nearer to them.
     const auto missesPlayer = [&](Vec3 direction, float length) {
         const float along = std::clamp(-glm::dot(offset, direction), 0.0f, length);
-        return glm::length(offset + direction * along) >= touch;
+        return glm::length(offset + direction * along) >= std::min(touch, glm::length(offset)) - 1e-3f;
     };
 
     std::optional<Vec3> best;
