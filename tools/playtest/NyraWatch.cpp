@@ -1,6 +1,7 @@
 #include "playtest/NyraWatch.h"
 
 #include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Game/Nyra/NyraFactory.h"
@@ -40,6 +41,16 @@ float DistanceToMeshes(const SceneObject& her, Vec3 point) {
         }
     }
     return nearest;
+}
+
+/// Whether the player, asking to walk that way, could have gone on past her had she not been there: in a dead end
+/// she holds nobody up.
+bool CouldGoOn(const World& world, const SceneObject& player, Vec3 asked, float past) {
+    constexpr float AboveSteps = 0.3f;
+    const float radius = RadiusOf(player) - 0.02f;
+    const Ray way{player.Position() + WorldUp * (AboveSteps + radius), Normalized(asked)};
+    return !world.Service<Physics>().SphereCast(way, radius, past,
+                                                {Layer::Default, Layer::Movable, Layer::IgnoreRaycast});
 }
 
 float DistanceFromLine(Vec3 point, Vec3 from, Vec3 to) {
@@ -121,14 +132,16 @@ void NyraWatch::Observe(const World& world) {
     const float moved =
         glm::length(Flat(player->Object().Position() - _lastPlayer.value_or(player->Object().Position())));
     _lastPlayer = player->Object().Position();
-    const bool isHeld = glm::length(asked) > 0.5f && glm::dot(asked, offset) > 0.0f &&
-                        glm::length(offset) < touch + Touching && moved / deltaTime < 0.5f * glm::length(asked);
+    const bool isFollowing = nyra->StateMachine().CurrentStateKey() == Nyra::NyraState::FollowPlayer;
+    const bool isHeld = isFollowing && glm::length(asked) > 0.5f && glm::dot(asked, offset) > 0.0f &&
+                        glm::length(offset) < touch + Touching && moved / deltaTime < 0.5f * glm::length(asked) &&
+                        CouldGoOn(world, player->Object(), asked, glm::length(offset) + touch);
     _hold = isHeld ? _hold + deltaTime : 0.0f;
     _figures.longestHold = std::max(_figures.longestHold, _hold);
 
     const Vec3 heading = Normalized(asked);
     const float ahead = glm::dot(offset, heading);
-    const bool isAhead = glm::length(asked) > 0.5f && ahead > 0.0f && ahead < touch + CloseAhead &&
+    const bool isAhead = isFollowing && glm::length(asked) > 0.5f && ahead > 0.0f && ahead < touch + CloseAhead &&
                          glm::length(offset - heading * ahead) < touch;
     _ahead = isAhead ? _ahead + deltaTime : 0.0f;
     _figures.longestAhead = std::max(_figures.longestAhead, _ahead);

@@ -8,8 +8,9 @@ namespace Orvane::Playtest {
 class NyraWatch {
 public:
     struct Figures {
-        /// Seconds: the longest that she held the player up, who asked to walk on while touching her and moved at
-        /// less than half the speed asked for.
+        /// Seconds: the longest that she held the player up while she followed them, as they asked to walk on while
+        /// touching her and moved at less than half the speed asked for, where they could have gone on without her.
+        /// In her other states she keeps to her place.
         float longestHold = 0.0f;
         /// Metres: the longest that she walked to make way at one time.
         float longestWayOut = 0.0f;

@@ -71,8 +71,8 @@ void NavigationAgent::FollowPath(float deltaTime) {
 
     const Vec3 heading = Normalized(Flat(_corners.front() - start));
     Object().SetRotation(RotateTowards(Object().Rotation(), LookRotation(heading), _angularSpeed * deltaTime));
-    // It turns on the spot rather than walk off backwards.
-    const float topSpeed = _speed * Clamp01(glm::dot(Object().Forward(), heading) + 0.3f);
+    // It sets off as it turns, as one stepping aside does, but turns on the spot rather than walk off backwards.
+    const float topSpeed = _speed * Clamp01(glm::dot(Object().Forward(), heading) + 0.7f);
     const float speed = std::min(glm::length(_velocity) + _acceleration * deltaTime, topSpeed);
 
     Vec3 position = start;

@@ -32,6 +32,8 @@ constexpr std::array WayOutAngles{90.0f, 80.0f, 70.0f, 60.0f, 50.0f, 40.0f, 30.0
 /// How far a way out keeps from the edge of the walkable floor, which lies only the mesh's girth from the walls: she is
 /// broader than that.
 constexpr float EdgeClearance = 0.12f;
+/// Metres by which her body must reach into a doorway's opening before she stands in it.
+constexpr float DoorwayOverlap = 0.1f;
 /// Degrees a second in which she turns to a player where there is no way out.
 constexpr float FacingSpeed = 180.0f;
 
@@ -45,32 +47,37 @@ bool ContainsFlat(const Bounds& box, Vec3 point) {
 }
 
 /// Where she may go when she makes way: the scene's rooms, and its doorways, which are the portals that reach down to
-/// the floor. A doorway takes in its opening and, in front of it, the way that a passer-by comes.
+/// the floor. She stands in a doorway while she reaches well into its opening, and in its way while she stands where
+/// those who pass through it come and go.
 class FloorPlan {
 public:
-    FloorPlan(const Engine::World& world, float floor, float reach) {
+    FloorPlan(const Engine::World& world, float floor, float radius, float passing) {
         for (const auto* room : Engine::Room::AllActive(world)) {
             _rooms.push_back(room->WorldBox());
         }
+        const float reach = radius - DoorwayOverlap;
         for (const auto* portal : Engine::Portal::AllActive(world)) {
             const Bounds opening = portal->WorldBox();
             if (opening.min.y <= floor + 0.3f) {
-                const Vec3 depth = opening.Size().x < opening.Size().z ? Vec3(reach, 0, 0) : Vec3(0, 0, reach);
-                _doorways.push_back({opening, {opening.min - depth, opening.max + depth}});
+                const bool facesX = opening.Size().x < opening.Size().z;
+                const Vec3 depth = facesX ? Vec3(passing, 0, 0) : Vec3(0, 0, passing);
+                _doorways.push_back({opening,
+                                     {opening.min - Vec3(reach), opening.max + Vec3(reach)},
+                                     {opening.min - depth, opening.max + depth}});
             }
         }
     }
 
-    /// A walk that stays in the room or doorway where it starts, or leaves that doorway for a room that it joins, and
-    /// comes into no doorway on the way.
+    /// A walk that stays in the room where it starts, or leaves the doorway that it starts in for a room that the
+    /// doorway joins; that comes into no other doorway on the way, and that ends in no doorway's way.
     bool Allows(Vec3 from, Vec3 to) const {
-        const Doorway* start = DoorwayAt(from);
-        if (DoorwayAt(to) != nullptr) {
+        if (Find(to, &Doorway::way) != nullptr) {
             return false;
         }
+        const Doorway* start = Find(from, &Doorway::inside);
         const float length = glm::length(Engine::Flat(to - from));
         for (float along = 0.0f; along < length; along += 0.1f) {
-            const Doorway* passed = DoorwayAt(glm::mix(from, to, along / length));
+            const Doorway* passed = Find(glm::mix(from, to, along / length), &Doorway::inside);
             if (passed != nullptr && passed != start) {
                 return false;
             }
@@ -83,12 +90,13 @@ public:
 private:
     struct Doorway {
         Bounds opening;
+        Bounds inside;
         Bounds way;
     };
 
-    const Doorway* DoorwayAt(Vec3 point) const {
+    const Doorway* Find(Vec3 point, Bounds Doorway::*zone) const {
         const auto found =
-            std::ranges::find_if(_doorways, [&](const Doorway& door) { return ContainsFlat(door.way, point); });
+            std::ranges::find_if(_doorways, [&](const Doorway& door) { return ContainsFlat(door.*zone, point); });
         return found != _doorways.end() ? &*found : nullptr;
     }
 
@@ -184,7 +192,7 @@ std::optional<Vec3> FollowPlayerState::ChooseWayOut(const Engine::NavMesh& mesh,
     const float radius = RadiusOf(Body());
     const float touch = radius + RadiusOf(player.Object());
     const Vec3 start = Body().Position();
-    const FloorPlan plan(Body().GetWorld(), start.y, touch);
+    const FloorPlan plan(Body().GetWorld(), start.y, radius, touch);
 
     const float playerSpeed = glm::length(motion);
     const Vec3 heading = motion / playerSpeed;
