@@ -32,8 +32,6 @@ constexpr std::array WayOutAngles{90.0f, 80.0f, 70.0f, 60.0f, 50.0f, 40.0f, 30.0
 /// How far a way out keeps from the edge of the walkable floor, which lies only the mesh's girth from the walls: she is
 /// broader than that.
 constexpr float EdgeClearance = 0.12f;
-/// Metres by which her body must reach into a doorway's opening before she stands in it.
-constexpr float DoorwayOverlap = 0.1f;
 /// Degrees a second in which she turns to a player where there is no way out.
 constexpr float FacingSpeed = 180.0f;
 
@@ -47,7 +45,7 @@ bool ContainsFlat(const Bounds& box, Vec3 point) {
 }
 
 /// Where she may go when she makes way: the scene's rooms, and its doorways, which are the portals that reach down to
-/// the floor. She stands in a doorway while she reaches well into its opening, and in its way while she stands where
+/// the floor. She stands in a doorway while her body reaches into its opening, and in its way while she stands where
 /// those who pass through it come and go.
 class FloorPlan {
 public:
@@ -55,14 +53,13 @@ public:
         for (const auto* room : Engine::Room::AllActive(world)) {
             _rooms.push_back(room->WorldBox());
         }
-        const float reach = radius - DoorwayOverlap;
         for (const auto* portal : Engine::Portal::AllActive(world)) {
             const Bounds opening = portal->WorldBox();
             if (opening.min.y <= floor + 0.3f) {
                 const bool facesX = opening.Size().x < opening.Size().z;
                 const Vec3 depth = facesX ? Vec3(passing, 0, 0) : Vec3(0, 0, passing);
                 _doorways.push_back({opening,
-                                     {opening.min - Vec3(reach), opening.max + Vec3(reach)},
+                                     {opening.min - Vec3(radius), opening.max + Vec3(radius)},
                                      {opening.min - depth, opening.max + depth}});
             }
         }
