@@ -24,7 +24,7 @@ constexpr float CloseAhead = 1.5f;
 
 float RadiusOf(const SceneObject& body) {
     const auto* capsule = body.GetComponent<CapsuleCollider>();
-    return capsule ? capsule->LocalBounds().Size().x * 0.5f : 0.0f;
+    return capsule ? capsule->Radius() : 0.0f;
 }
 
 /// From the point to the nearest vertex of what is drawn of her.

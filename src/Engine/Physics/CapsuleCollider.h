@@ -9,6 +9,7 @@ class CapsuleCollider : public Collider {
 public:
     void Describe(Fields& fields) override;
     Bounds LocalBounds() const override { return {{-_radius, 0.0f, -_radius}, {_radius, _height, _radius}}; }
+    float Radius() const { return _radius; }
 
 private:
     Shape MakeShape(Vec3 scale) const override;

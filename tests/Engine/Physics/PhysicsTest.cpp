@@ -121,7 +121,7 @@ TEST_F(PhysicsTest, SomeoneInADoorwayCanBeSqueezedPast) {
 
 TEST_F(PhysicsTest, AWalkerLeansIntoSomeoneInTheWayOnlySoFarEvenAtARun) {
     LoadYard(R"({"position": [0, 0, 2], "layer": "Character", "components": {"CapsuleCollider": {"radius": 0.38}}},)");
-    const float touch = Find<CharacterController>().LocalBounds().Size().x * 0.5f + 0.38f;
+    const float touch = Find<CharacterController>().Radius() + 0.38f;
     float nearest = touch;
     for (int frame = 0; frame < 120; ++frame) {
         nearest = std::min(nearest, glm::length(Flat(Walk({0, 0, 6}, 1s / 60.0) - Vec3(0, 0, 2))));
@@ -132,7 +132,7 @@ TEST_F(PhysicsTest, AWalkerLeansIntoSomeoneInTheWayOnlySoFarEvenAtARun) {
 TEST_F(PhysicsTest, AWalkerThatSomeoneHasWalkedIntoInACornerWalksOutPastThem) {
     LoadYard(R"({"name": "Someone", "position": [4.5, 0, 4.5], "layer": "Character",
                  "components": {"CapsuleCollider": {"radius": 0.38}}},)");
-    const float radius = Find<CharacterController>().LocalBounds().Size().x * 0.5f;
+    const float radius = Find<CharacterController>().Radius();
     Object("Walker").SetPosition({5 - radius - 0.01f, 0, 5 - radius - 0.01f});
     RunFrames();
     EXPECT_LT(Walk({-2.6f, 0, -0.4f}, 1s).x, 3.0f);

@@ -37,7 +37,7 @@ constexpr float FacingSpeed = 180.0f;
 
 float RadiusOf(const Engine::SceneObject& body) {
     const auto* capsule = body.GetComponent<Engine::CapsuleCollider>();
-    return capsule ? capsule->LocalBounds().Size().x * 0.5f : 0.0f;
+    return capsule ? capsule->Radius() : 0.0f;
 }
 
 bool ContainsFlat(const Bounds& box, Vec3 point) {
