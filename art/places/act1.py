@@ -62,9 +62,9 @@ def hall(b, mood):
         b.put(furniture.carton, (4.8, 0.35, 0, 190), (0.55, 0.42, 0.4))
         b.put(furniture.carton, (5.6, 5.95, 0, -8), (0.6, 0.45, 0.42))
         # Between the sofa and the bench, the carton and the armchair, and the teleporter and the bookcase.
-        rooms.shut(b, (0.9, 3.6), (1.4, 5.2), 1.0)
-        rooms.shut(b, (5.11, HALL.y0), (5.53, 0.9), 1.0)
-        rooms.shut(b, (5.97, 4.3), (6.65, 4.7), 1.0)
+        rooms.shut(b, (0.9, 3.6), (1.4, 5.2))
+        rooms.shut(b, (5.11, HALL.y0), (5.53, 0.9))
+        rooms.shut(b, (5.97, 4.3), (6.65, 4.7))
         b.put(things.framed, HALL.west(5.13, 1.78), (1.05, 0.7), prints.seascape, roll=17 * wrong)
         b.put(things.pinned, HALL.north(3.5, 1.95, 0.28), (0.9, 0.63), prints.blueprint, 2 - 14 * wrong)
         b.put(things.framed, HALL.south(5.3, 1.72), (0.8, 0.6), prints.sea_chart, OAK, -3 - 20 * wrong)
@@ -141,7 +141,7 @@ def dining_room(b, mood):
         b.put(furniture.round_table, (-1.45, 4.35), 0.26, 0.78, WALNUT)
         b.put(plants.pot, (-1.45, 4.35, 0.78), 0.1)
         b.put(furniture.crate, (-4.35, 4.3, 0, 8), (0.6, 0.6, 0.55))
-        rooms.shut(b, (-4.01, 3.37), (-3.47, 3.96), 1.0)  # Between the crate and the chair.
+        rooms.shut(b, (-4.01, 3.37), (-3.47, 3.96))  # Between the crate and the chair.
         b.put(furniture.carton, (-0.65, 0.4, 0, 160), (0.5, 0.42, 0.45))
         b.put(lamps.emergency_lamp, DINING.west(CORRIDOR_Y, 2.46), RED_POWER * wrong)
         if wrong:

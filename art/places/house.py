@@ -40,7 +40,7 @@ def sitting_corner(b):
     b.put(plants.fern, HALL.north(1.5, 0.86), 0.36)
     b.put(lamps.sconce, HALL.west(6.0, 1.8), 7)
     b.put(lamps.sconce, HALL.west(4.26, 1.8), 7)
-    rooms.shut(b, (0.89, 4.55), (1.475, 5.55), 1.0)  # Between the sofa and the table.
+    rooms.shut(b, (0.89, 4.55), (1.475, 5.55))  # Between the sofa and the table.
 
 
 def hearth(b):
@@ -64,11 +64,10 @@ def reading_corner(b):
         furniture.sofa(b, 1, TERRACOTTA)
         furniture.pillow(b, (0.38, 0.38, 0.16), (0, 0.02, 0.62), cloth(CREAM), tilt=66, turn=8)
     b.put(lamps.sconce, HALL.east(4.2, 1.85), 8)
-    # Behind the armchair, by the bookcase and the tape player's cabinet, and where its arm nears the cabinet, as
-    # high as the cabinet, so as not to hide the tape player.
-    rooms.shut(b, (6.1, 4.45), (6.65, 5.37), 1.0)
-    rooms.shut(b, (5.7, 5.37), (6.65, HALL.y1), 1.0)
-    rooms.shut(b, (5.45, 5.3), (5.7, 5.84), 0.64)
+    # Behind the armchair, by the bookcase and the tape player's cabinet, and where its arm nears the cabinet.
+    rooms.shut(b, (6.1, 4.45), (6.65, 5.37))
+    rooms.shut(b, (5.7, 5.37), (6.65, HALL.y1))
+    rooms.shut(b, (5.45, 5.3), (5.7, 5.84))
     with b.at(*rooms.BOOKCASE), b.at(0, -0.3):
         low, second, third, fourth, top = rooms.BOOK_LEVELS
         for x, z, width in ((-0.7, low, 0.5), (0.1, second, 0.6), (-0.7, third, 0.55), (0.25, top, 0.45)):
@@ -89,7 +88,7 @@ def entrance(b):
     b.put(furniture.table, HALL.south(1.9, out=0.22), (1.2, 0.36, 0.44), OAK)
     b.put(things.boots, HALL.south(2.7, out=0.14), MOSS)
     b.put(plants.rubber_plant, (0.5, 0.5), 1.6)
-    rooms.shut(b, (0.7, HALL.y0), (1.3, 0.4), 1.0)  # Between the plant and the table.
+    rooms.shut(b, (0.7, HALL.y0), (1.3, 0.4))  # Between the plant and the table.
     with b.at(*HALL.south(5.4)):
         furniture.cabinet(b, (1.6, 0.44, 0.82), 3, (1, 2.4), WALNUT)
         b.put(lamps.table_lamp, (-0.55, -0.24, 0.82), SEA, 16)
@@ -148,7 +147,7 @@ def bathroom(b):
         b.put(things.framed, BATHROOM.south(9.1, 1.75), (0.48, 0.36), prints.sailing_boat, OAK)
         b.put(things.basket, (8.52, 0.26), 0.2, 0.48)
         furniture.pillow(b, (0.3, 0.28, 0.2), (8.52, 0.26, 0.42, 20), cloth(ROSE))
-        b.solid((0.36, 0.36, 0.8), (8.52, 0.26))
+        b.solid((0.36, 0.36, 0.62), (8.52, 0.26))
         b.put(furniture.coat_pegs, BATHROOM.south(7.9, 1.85), ('#e8d8c4',))
         b.put(lamps.pendant, (8.9, 1.2, BATHROOM.height), 0.36, 0.17, 14)
 

@@ -17,19 +17,20 @@ TEST_F(CheckTest, ReportsEachKindOfFault) {
     WriteAsset("templates/version.json", R"({"components": {"Text": {"font": "fonts/OpenSans-Semibold.ttf"},
                                              "VersionLabel": {"mask": {"table": "Extra", "key": "Mask"}}}})");
     WriteAsset("templates/broken.json", R"({"components": {"Image": {"sprite": "images/none.png"}}})");
-    // A wall across the hall's doors to the east, and two crates in the middle of the hall that a player only just
-    // fits between.
+    // A wall across the hall's doors to the east, two crates in the middle of the hall that a player only just fits
+    // between, and an undrawn block that a jump lands on.
     WriteAsset("mixins/doors.json", R"({"children": [
         {"position": [7.1, 1, 3], "components": {"BoxCollider": {"size": [0.3, 3, 8]}}},
         {"position": [3.5, 1, 2], "components": {"BoxCollider": {"size": [1, 2, 0.2]}}},
-        {"position": [3.5, 1, 2.82], "components": {"BoxCollider": {"size": [1, 2, 0.2]}}}]})");
+        {"position": [3.5, 1, 2.82], "components": {"BoxCollider": {"size": [1, 2, 0.2]}}},
+        {"name": "Block", "position": [4.6, 0.3, 1.2], "components": {"BoxCollider": {"size": [0.5, 0.6, 0.5]}}}]})");
     const auto faults = Playtest::CheckContent(options);
     TakeErrors();
     for (const char* expected :
          {R"(Half: no translation into "ru")", "Uneven: the languages differ", "U+96E8",
           "Stove: no voice clip for line 2", "images/none.png",
           R"(strings/Extra.json: Mask: the "ru" text "Версия {0")", R"(QuestDoor with the id "Kitchen")",
-          "Breaker cannot be reached", "Hall: the gap at (3."}) {
+          "Breaker cannot be reached", "Hall: the gap at (3.", "Block: nothing is drawn on its top at (4.3"}) {
         EXPECT_THAT(faults, testing::Contains(HasSubstr(expected)));
     }
 }

@@ -32,6 +32,15 @@ constexpr float Snug = 0.29f;
 constexpr float GapStep = 0.02f;
 /// Metres: the player's radius with half a hand's breadth.
 constexpr float Roomy = 0.35f;
+/// Metres that a jump lifts the player's feet, with the step that the controller climbs on landing.
+constexpr float JumpReach = 0.85f;
+/// Metres: what the player walks onto without a jump, such as the floor.
+constexpr float StepHeight = 0.25f;
+/// Metres: what the player needs above their feet to stand.
+constexpr float PlayerHeight = 1.75f;
+/// Metres between what a collider's top is and what is drawn there, such as a cushion's curve or a box round a thing.
+constexpr float TopTolerance = 0.05f;
+constexpr float TopStep = 0.025f;
 
 class Checker {
 public:
@@ -136,12 +145,15 @@ private:
         const Vec3 start = _world.Scope().Resolve<Character::CharacterFactory>().Object().Position();
         CheckReach(name, start);
         CheckGaps(name);
+        CheckTops(name, start.y);
         if (auto* switcher = _world.FindFirst<Quests::Act1MapSwitcher>()) {
             switcher->SwitchMapImmediate(Quests::MapType::Scary);
             CheckReach(name + " (scary)", start);
             CheckGaps(name + " (scary)");
+            CheckTops(name + " (scary)", start.y);
             switcher->SwitchMapImmediate(Quests::MapType::Corridor);
             CheckGaps(name + " (corridor)");
+            CheckTops(name + " (corridor)", start.y);
             const auto& batteries =
                 _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()["Act1FindBatteries"];
             CheckReach(name + " (corridor)", batteries.front()->Object().Position(), "Act1FindBatteries");
@@ -216,6 +228,48 @@ private:
                                                       scene, room->Object().Name(), x, z));
                     }
                 }
+            }
+        }
+    }
+
+    /// A player can stand only on what is drawn. A collider's top that a jump from the floor, or from something that
+    /// such a jump reaches, lands on, and that leaves room to stand under the ceiling, is reported where nothing is
+    /// drawn on it.
+    void CheckTops(const std::string& scene, float floor) {
+        auto& physics = _application.Service<Physics>();
+        constexpr LayerMask Solid{Layer::Default, Layer::Movable, Layer::IgnoreRaycast};
+        const DrawnSurfaces drawn(_world);
+        for (const auto& collider : _world.FindAll<Collider>()) {
+            if (!collider->IsEnabled() || collider->IsTrigger() || !Solid.Contains(collider->Object().GetLayer())) {
+                continue;
+            }
+            const Bounds box = collider->WorldBounds();
+            if (box.max.y - floor < StepHeight || box.max.y - floor > 2.0f * JumpReach) {
+                continue;
+            }
+            std::vector<Vec3> bare;
+            std::vector<Vec3> covered;
+            const auto steps = [](float length) { return static_cast<int>(std::floor(length / TopStep)) + 1; };
+            for (int i = 0; i < steps(box.Size().x); ++i) {
+                for (int j = 0; j < steps(box.Size().z); ++j) {
+                    const Vec3 above(std::min(box.min.x + static_cast<float>(i) * TopStep, box.max.x),
+                                     box.max.y + TopTolerance,
+                                     std::min(box.min.z + static_cast<float>(j) * TopStep, box.max.z));
+                    const auto top = physics.Raycast({above, -WorldUp}, 2.0f * TopTolerance, Solid);
+                    if (!top || top->collider != collider.Get() ||
+                        physics.Raycast({top->point + WorldUp * 0.01f, WorldUp}, PlayerHeight, Solid)) {
+                        continue;
+                    }
+                    const bool isDrawn =
+                        drawn.IsDrawnBetween(top->point, top->point.y - TopTolerance, top->point.y + TopTolerance);
+                    (isDrawn ? covered : bare).push_back(top->point);
+                }
+            }
+            if (!bare.empty() && covered.empty()) {
+                _faults.push_back(
+                    fmt::format("{}: {}: nothing is drawn on its top at ({:.2f}, {:.2f}), {:.2f} m up, "
+                                "where a jump can land",
+                                scene, collider->Object().Path(), bare[0].x, bare[0].z, bare[0].y - floor));
             }
         }
     }
