@@ -147,7 +147,7 @@ def bathroom(b):
         b.put(things.framed, BATHROOM.south(9.1, 1.75), (0.48, 0.36), prints.sailing_boat, OAK)
         b.put(things.basket, (8.52, 0.26), 0.2, 0.48)
         furniture.pillow(b, (0.3, 0.28, 0.2), (8.52, 0.26, 0.42, 20), cloth(ROSE))
-        b.solid((0.36, 0.36, 0.62), (8.52, 0.26))
+        b.solid((0.36, 0.36, 0.5), (8.52, 0.26))
         b.put(furniture.coat_pegs, BATHROOM.south(7.9, 1.85), ('#e8d8c4',))
         b.put(lamps.pendant, (8.9, 1.2, BATHROOM.height), 0.36, 0.17, 14)
 

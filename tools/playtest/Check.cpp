@@ -40,7 +40,7 @@ constexpr float StepHeight = 0.25f;
 constexpr float PlayerHeight = 1.75f;
 /// Metres between what a collider's top is and what is drawn there, such as a cushion's curve or a box round a thing.
 constexpr float TopTolerance = 0.05f;
-constexpr float TopStep = 0.025f;
+constexpr float TopStep = 0.01f;
 
 class Checker {
 public:
@@ -197,7 +197,7 @@ private:
         const auto fits = [&](float x, float z, float radius) {
             // Above the steps that the player climbs, up to the top of the head.
             return std::ranges::none_of(std::array{0.55f, 1.0f, 1.45f}, [&](float height) {
-                return std::ranges::any_of(physics.OverlapSphere({x, height, z}, radius, {Layer::Default}),
+                return std::ranges::any_of(physics.OverlapSphere({x, height, z}, radius, LevelLayers),
                                            [](const Collider* collider) { return !collider->IsTrigger(); });
             });
         };

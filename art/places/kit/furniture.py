@@ -63,7 +63,9 @@ def chair(b, paint, pad=None, solid=True):
             b.tube([(x, 0, 0), (x, 0, 0.42)], 0.017 if abs(x) > 0.1 else 0.009, paint)
         b.prism([(-0.22, 0.4), (0.22, 0.4), (0.22, 0.46), (0.1, 0.49), (-0.1, 0.49), (-0.22, 0.46)], 0.036, (), paint)
     if solid:
-        b.solid((0.44, 0.46, 0.9))
+        # The seat, and the back, which leans out beyond the legs.
+        b.solid((0.44, 0.46, 0.46))
+        b.solid((0.44, 0.08, 0.92), (0, 0.23))
 
 
 def sofa(b, seats, colour):
