@@ -42,7 +42,9 @@ def round_table(b, radius, height, paint):
             paint, 14)
     b.lathe([(radius * 0.6, 0), (radius * 0.55, 0.03), (0.03, 0.08), (0.05, height * 0.4), (0.025, height * 0.6),
              (0.04, height - 0.03)], (), paint, 8)
-    b.solid((radius * 1.8, radius * 1.8, height))
+    # Two boxes, one turned by 45 degrees, whose corners stay within the round top.
+    for turn in (0, 45):
+        b.solid((radius * 1.8, radius * 1.8, height), (0, 0, 0, turn))
 
 
 def stool(b, height, paint):
@@ -79,7 +81,12 @@ def sofa(b, seats, colour):
     for x in (np.arange(seats) - (seats - 1) / 2) * 0.62:
         b.cushion((0.615, 0.66, 0.15), (x, -0.1, 0.3), paint)
         b.cushion((0.6, 0.46, 0.17), (x, 0.28, 0.66), paint, 0.07, tilt=78)
-    b.solid((width + 0.34, 0.84, 0.85))
+    # The seat, the cushions that lean on the back, the back, and the arms.
+    b.solid((width + 0.34, 0.84, 0.45))
+    b.solid((width, 0.3, 0.88), (0, 0.27))
+    b.solid((width + 0.24, 0.17, 0.83), (0, 0.33))
+    for side in (-1, 1):
+        b.solid((0.18, 0.84, 0.62), (side * (width / 2 + 0.08), 0))
 
 
 def pillow(b, size, place, paint, **turns):
