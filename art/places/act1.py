@@ -226,8 +226,11 @@ def corridor_variant():
 def bench_props(b):
     with b.usable('Notes', (-0.72, -0.32, 0, 4)):
         things.open_book(b, prints.blueprint)
-    with b.usable('Machine', (0, 0.05), hint=(0, -0.2, 0.1)):
+    # Its collider is as high as the deck, and the back that rises from it has its own, so that no box stands in
+    # front of the back to hide the notes from a click.
+    with b.usable('Machine', (0, 0.05), hint=(0, -0.2, 0.1), height=0.23):
         devices.machine(b)
+        b.solid((0.64, 0.13, 0.37), (0, 0.15, 0.2))
     fitted = {
         'TableValve': (devices.valve, (-0.27, -0.03, 0.215)), 'TableCoil': (devices.coil, (0.18, -0.05, 0.212)),
         'TableBattery1': (devices.battery, (0.52, -0.32, 0, 5)),
@@ -250,7 +253,8 @@ def props():
         devices.teleporter(b)
         with b.group('TeleporterEffect'):
             devices.teleporter_effect(b)
-    with b.usable('ItemValve', BEDROOM.north(8.75, 0.66, 0.3)):
+    # The colliders of the valve and the batteries are as high as their bodies, which their caps rise above.
+    with b.usable('ItemValve', BEDROOM.north(8.75, 0.66, 0.3), height=0.19):
         devices.valve(b)
     with b.usable('ItemReel', (rooms.DINING_TABLE[0] + 0.15, rooms.DINING_TABLE[1] - 0.25, 0.75)):
         for z, radius in ((0.001, 0.14), (0.02, 0.125)):
@@ -260,9 +264,9 @@ def props():
         devices.coil(b)
     with b.usable('Breaker', BREAKER, hint=(0, -0.2, 0.08)):
         devices.breaker(b)
-    with b.usable('BathroomBattery', (*rooms.BATH_STOOL, -55)):
+    with b.usable('BathroomBattery', (*rooms.BATH_STOOL, -55), height=0.2):
         devices.battery(b)
-    with b.usable('KitchenBattery', (-8.1, 4.38, fixtures.COUNTER_HEIGHT, 20)):
+    with b.usable('KitchenBattery', (-8.1, 4.38, fixtures.COUNTER_HEIGHT, 20), height=0.2):
         devices.battery(b)
     with b.at(*rooms.MIRROR):
         b.point('MirrorPoint', (0, -0.024))

@@ -135,7 +135,8 @@ def bathroom(b):
             b.put(things.bottle, (0.17, -0.08), 0.13, '#7aa8a0')
         with b.at(*BATHROOM.east(1.2, out=0.44)):
             b.polygon(shapes.rounded_rectangle(1.54, 0.62, 0.28, 4)[:-1], (0, 0, 0.5), plain('#9fd0cc'), tilt=-90)
-            with b.usable('BathBoat', (-0.15, -0.05, 0.485, 15)):
+            # Its collider is as high as the cabin, which the funnel and the mast rise above.
+            with b.usable('BathBoat', (-0.15, -0.05, 0.485, 15), height=0.15):
                 things.toy_boat(b)
         b.put(things.towel, BATHROOM.north(7.57, 1.08, 0.075), 0.26, 0.55, TERRACOTTA)
         b.put(things.towel, BATHROOM.north(7.87, 1.08, 0.075), 0.26, 0.48, MUSTARD)
@@ -158,7 +159,8 @@ def bedroom(b):
         with b.at(*rooms.BED):
             furniture.bedding(b)
             b.put(things.framed, (0, 0, 1.85), (0.84, 0.56), prints.seascape, OAK)
-            with b.usable('BedroomSuitcase', (0.2, -1.5, 0.573, 38)):
+            # Its collider is as high as its lid, which the straps rise above.
+            with b.usable('BedroomSuitcase', (0.2, -1.5, 0.573, 38), height=0.25):
                 things.suitcase(b)
         with b.usable('Closet', rooms.CLOSET, hint=(0, -0.5, -0.7)):
             furniture.wardrobe(b, painted(SAGE))
@@ -189,7 +191,8 @@ def bedroom(b):
 
 def dinner_table(b):
     furniture.round_cloth(b, 0.6, 0.75, 0.12, LINEN, printed(prints.gingham))
-    with b.usable('DiningPlates', (0, 0, 0.751), hint=(0, -0.3, 0.2)):
+    # Its collider is as high as the plates, which the glasses rise above.
+    with b.usable('DiningPlates', (0, 0, 0.751), hint=(0, -0.3, 0.2), height=0.05):
         for turn in (-90, 90):
             with b.at(turn=turn):
                 b.put(things.place_setting, (0, -0.38))
@@ -231,11 +234,13 @@ def dining_room(b):
 def cutting_board(b):
     """On the origin; the player stands to its south."""
     top = 0.03
-    with b.usable('Board', (), collider='BoardCollider'):
+    with b.usable('Board', (), collider='BoardCollider', height=top + 0.03):
         b.loft((0.6, 0.4), 0.05, [(0, 0), (0, top - 0.006), (0.006, top), (None, top)], (), PINE, 5)
         with b.group('BoardView', (0, 0, top), moves=True):
             b.put(food.squash, (-0.02, 0.04, food.SQUASH_RADIUS, 10))
             b.put(food.knife, (0.04, -0.12, 0, 8))
+            b.solid((food.SQUASH_LENGTH + 0.04, 2 * food.SQUASH_RADIUS + 0.04, 2 * food.SQUASH_RADIUS + 0.03),
+                    (-0.02, 0.04, 0, 10))
     b.solid((0.6, 0.4, top), name='BoardSurface')
     b.point('CutPoint', (0, 0, top + food.SQUASH_RADIUS + 0.002))
     b.point('CutCamera', (0, -0.21, top + 0.46), tilt=-65)
@@ -246,10 +251,13 @@ def cutting_board(b):
 def kitchen(b):
     with rooms.kitchen(b, EVENING):
         b.put(furniture.rug, (-7.0, 3.7), (1.7, 0.7), prints.rag_rug)
-        with b.usable('Stove', rooms.STOVE, hint=(0.3, -0.15, 0.25)):
+        # Its collider is the stove's own, and the pot and the kettle have theirs.
+        with b.usable('Stove', rooms.STOVE, hint=(0.3, -0.15, 0.25), height=0.89):
             fixtures.stove(b)
             b.put(fixtures.soup_pot, (*SOUP_POT, 0.868))
+            b.solid((0.36, 0.3, 0.155), (*SOUP_POT, 0.868))
             b.put(things.kettle, (-0.32, -0.25, 0.868, -30), plain(SEA))
+            b.solid((0.32, 0.2, 0.18), (-0.32, -0.25, 0.868, -30))
         b.panel_lamp(KITCHEN.west(rooms.STOVE[1], 1.83, 0.3), (0.3, 0.2), lamps.WARM, 5)
         with b.at(*rooms.WORK_TABLE):
             b.put(cutting_board, (-0.16, -0.06))

@@ -120,8 +120,10 @@ class Builder:
         self.clips.setdefault(clip, []).append(track)
 
     @contextmanager
-    def usable(self, name, place, hint=(0, 0, 0.14), collider=None):
-        """Something to click: centred on what is drawn inside, with a collider and a hint `hint` from its top."""
+    def usable(self, name, place, hint=(0, 0, 0.14), collider=None, height=None):
+        """Something to click: centred on what is drawn inside, with a collider and a hint `hint` from its top. What
+        carries taller things, such as a stove with a pot on it, gives the `height` of its collider over `place`, so
+        that the collider's top is its own, and those things bring solids of their own where they are to be clicked."""
         with self.group(name, place) as node:
             yield
             points = np.concatenate([patch.positions for part in node.walk() for patch in part.patches])
@@ -130,7 +132,8 @@ class Builder:
             centre, size = (low + high) / 2, np.maximum(high - low + 0.06, SMALLEST_TARGET)
             node.matrix = self._frame @ pose(*centre)
             # A small thing's box reaches down into what it lies on, not up, so that no undrawn top rises above it.
-            self.solid(size, centre - [0, 0, centre[2] - high[2] - 0.03 + size[2]], collider or name + 'Collider')
+            top = high[2] + 0.03 if height is None else height
+            self.solid(size, centre - [0, 0, centre[2] - top + size[2]], collider or name + 'Collider')
             self.point(name + 'Hint', np.add((centre[0], centre[1], high[2]), hint))
 
     def solid(self, size, place=(), name=None, layer=None):
