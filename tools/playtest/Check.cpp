@@ -17,6 +17,7 @@
 #include "playtest/ScratchFolder.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Orvane::Playtest {
@@ -41,6 +42,11 @@ constexpr float PlayerHeight = 1.75f;
 /// Metres between what a collider's top is and what is drawn there, such as a cushion's curve or a box round a thing.
 constexpr float TopTolerance = 0.05f;
 constexpr float TopStep = 0.01f;
+/// Metres from where the player stands within which something drawn must be, at the height they stand at: their
+/// radius, for a round foot rests on an edge, with the room that a collider may leave round what it stands for.
+constexpr float Footing = 0.4f;
+/// Metres: the side of the cells in which a collider's top is weighed.
+constexpr float TopCell = 0.05f;
 
 class Checker {
 public:
@@ -234,11 +240,12 @@ private:
 
     /// A player can stand only on what is drawn. A collider's top that a jump from the floor, or from something that
     /// such a jump reaches, lands on, and that leaves room to stand under the ceiling, is reported where nothing is
-    /// drawn on it.
+    /// drawn on it within a player's footing: all of it, or a part such as a sofa's box above its seat.
     void CheckTops(const std::string& scene, float floor) {
         auto& physics = _application.Service<Physics>();
         constexpr LayerMask Solid{Layer::Default, Layer::Movable, Layer::IgnoreRaycast};
         const DrawnSurfaces drawn(_world);
+        const auto isSolid = [](const Collider* other) { return !other->IsTrigger(); };
         for (const auto& collider : _world.FindAll<Collider>()) {
             if (!collider->IsEnabled() || collider->IsTrigger() || !Solid.Contains(collider->Object().GetLayer())) {
                 continue;
@@ -247,29 +254,51 @@ private:
             if (box.max.y - floor < StepHeight || box.max.y - floor > 2.0f * JumpReach) {
                 continue;
             }
-            std::vector<Vec3> bare;
-            std::vector<Vec3> covered;
-            const auto steps = [](float length) { return static_cast<int>(std::floor(length / TopStep)) + 1; };
-            for (int i = 0; i < steps(box.Size().x); ++i) {
-                for (int j = 0; j < steps(box.Size().z); ++j) {
-                    const Vec3 above(std::min(box.min.x + static_cast<float>(i) * TopStep, box.max.x),
-                                     box.max.y + TopTolerance,
-                                     std::min(box.min.z + static_cast<float>(j) * TopStep, box.max.z));
+            std::map<std::pair<int, int>, Vec3> bare;
+            std::set<std::pair<int, int>> covered;
+            // In the middle of each step, since where two colliders meet edge to edge either may be hit.
+            const auto steps = [](float length) { return std::max(1, static_cast<int>(std::floor(length / TopStep))); };
+            const int across = steps(box.Size().x);
+            const int along = steps(box.Size().z);
+            for (int i = 0; i < across; ++i) {
+                for (int j = 0; j < along; ++j) {
+                    const Vec3 above(
+                        box.min.x + (static_cast<float>(i) + 0.5f) * box.Size().x / static_cast<float>(across),
+                        box.max.y + TopTolerance,
+                        box.min.z + (static_cast<float>(j) + 0.5f) * box.Size().z / static_cast<float>(along));
                     const auto top = physics.Raycast({above, -WorldUp}, 2.0f * TopTolerance, Solid);
+                    // Its own top, with room to stand above it, and inside no other collider, which a cast that
+                    // starts within that one misses.
                     if (!top || top->collider != collider.Get() ||
-                        physics.Raycast({top->point + WorldUp * 0.01f, WorldUp}, PlayerHeight, Solid)) {
+                        physics.Raycast({top->point + WorldUp * 0.01f, WorldUp}, PlayerHeight, Solid) ||
+                        std::ranges::any_of(physics.OverlapSphere(top->point + WorldUp * 0.02f, 0.01f, Solid),
+                                            isSolid)) {
                         continue;
                     }
-                    const bool isDrawn =
-                        drawn.IsDrawnBetween(top->point, top->point.y - TopTolerance, top->point.y + TopTolerance);
-                    (isDrawn ? covered : bare).push_back(top->point);
+                    const std::pair cell{static_cast<int>(std::floor(top->point.x / TopCell)),
+                                         static_cast<int>(std::floor(top->point.z / TopCell))};
+                    if (drawn.IsDrawnBetween(top->point, top->point.y - TopTolerance, top->point.y + TopTolerance)) {
+                        covered.insert(cell);
+                    } else {
+                        bare.try_emplace(cell, top->point);
+                    }
                 }
             }
-            if (!bare.empty() && covered.empty()) {
+            constexpr int Reach = static_cast<int>(Footing / TopCell + 0.5f);
+            const auto isFooted = [&](const std::pair<int, int>& cell) {
+                return std::ranges::any_of(covered, [&](const std::pair<int, int>& other) {
+                    const int dx = other.first - cell.first;
+                    const int dz = other.second - cell.second;
+                    return dx * dx + dz * dz <= Reach * Reach;
+                });
+            };
+            const auto unfooted = std::ranges::find_if(bare, [&](const auto& entry) { return !isFooted(entry.first); });
+            if (unfooted != bare.end()) {
+                const Vec3 point = unfooted->second;
                 _faults.push_back(
                     fmt::format("{}: {}: nothing is drawn on its top at ({:.2f}, {:.2f}), {:.2f} m up, "
                                 "where a jump can land",
-                                scene, collider->Object().Path(), bare[0].x, bare[0].z, bare[0].y - floor));
+                                scene, collider->Object().Path(), point.x, point.z, point.y - floor));
             }
         }
     }
