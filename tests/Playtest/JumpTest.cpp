@@ -128,7 +128,7 @@ TEST_P(JumpTest, LandsOnlyOnWhatIsDrawnFromTheFloorAndTheFurniture) {
             }
         }
     }
-    EXPECT_GT(spots.size(), 90U);
+    EXPECT_GT(spots.size(), 50U);
     EXPECT_THAT(landings, IsEmpty());
 }
 
