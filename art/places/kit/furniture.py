@@ -224,7 +224,9 @@ def fireplace(b):
     b.box((1.56, 0.72, 0.045), (0, -0.36), plain('#8d8478'), 0.012)
     for x, y, z, turn in ((0, -0.27, 0.1, 6), (0, -0.14, 0.1, -5), (0.02, -0.2, 0.18, 20)):
         b.put(log, (x, y, z, turn), 0.46)
-    b.solid((1.44, 0.42, 2.8), (0, -0.21))
+    # Up to the mantel, and the breast above it, which stands back from the mantel's edge.
+    b.solid((1.44, 0.42, 1.25), (0, -0.21))
+    b.solid((1.3, 0.28, 1.55), (0, -0.14, 1.25))
 
 
 def log(b, length, paint=wood('#6a4630')):
