@@ -62,9 +62,9 @@ def hall(b, mood):
         b.put(furniture.carton, (4.8, 0.35, 0, 190), (0.55, 0.42, 0.4))
         b.put(furniture.carton, (5.6, 5.95, 0, -8), (0.6, 0.45, 0.42))
         # Between the sofa and the bench, the carton and the armchair, and the teleporter and the bookcase.
-        rooms.shut(b, (0.9, 3.6), (1.4, 5.2), 1.0)
-        rooms.shut(b, (5.11, HALL.y0), (5.53, 0.9), 1.0)
-        rooms.shut(b, (5.97, 4.3), (6.65, 4.7), 1.0)
+        rooms.shut(b, (0.9, 3.6), (1.4, 5.2))
+        rooms.shut(b, (5.11, HALL.y0), (5.53, 0.9))
+        rooms.shut(b, (5.97, 4.3), (6.65, 4.7))
         b.put(things.framed, HALL.west(5.13, 1.78), (1.05, 0.7), prints.seascape, roll=17 * wrong)
         b.put(things.pinned, HALL.north(3.5, 1.95, 0.28), (0.9, 0.63), prints.blueprint, 2 - 14 * wrong)
         b.put(things.framed, HALL.south(5.3, 1.72), (0.8, 0.6), prints.sea_chart, OAK, -3 - 20 * wrong)
@@ -141,7 +141,7 @@ def dining_room(b, mood):
         b.put(furniture.round_table, (-1.45, 4.35), 0.26, 0.78, WALNUT)
         b.put(plants.pot, (-1.45, 4.35, 0.78), 0.1)
         b.put(furniture.crate, (-4.35, 4.3, 0, 8), (0.6, 0.6, 0.55))
-        rooms.shut(b, (-4.01, 3.37), (-3.47, 3.96), 1.0)  # Between the crate and the chair.
+        rooms.shut(b, (-4.01, 3.37), (-3.47, 3.96))  # Between the crate and the chair.
         b.put(furniture.carton, (-0.65, 0.4, 0, 160), (0.5, 0.42, 0.45))
         b.put(lamps.emergency_lamp, DINING.west(CORRIDOR_Y, 2.46), RED_POWER * wrong)
         if wrong:
@@ -226,8 +226,11 @@ def corridor_variant():
 def bench_props(b):
     with b.usable('Notes', (-0.72, -0.32, 0, 4)):
         things.open_book(b, prints.blueprint)
-    with b.usable('Machine', (0, 0.05), hint=(0, -0.2, 0.1)):
+    # Its collider is as high as the deck, and the back that rises from it has its own, so that no box stands in
+    # front of the back to hide the notes from a click.
+    with b.usable('Machine', (0, 0.05), hint=(0, -0.2, 0.1), height=0.23):
         devices.machine(b)
+        b.solid((0.64, 0.13, 0.37), (0, 0.15, 0.2))
     fitted = {
         'TableValve': (devices.valve, (-0.27, -0.03, 0.215)), 'TableCoil': (devices.coil, (0.18, -0.05, 0.212)),
         'TableBattery1': (devices.battery, (0.52, -0.32, 0, 5)),
@@ -250,7 +253,8 @@ def props():
         devices.teleporter(b)
         with b.group('TeleporterEffect'):
             devices.teleporter_effect(b)
-    with b.usable('ItemValve', BEDROOM.north(8.75, 0.66, 0.3)):
+    # The colliders of the valve and the batteries are as high as their bodies, which their caps rise above.
+    with b.usable('ItemValve', BEDROOM.north(8.75, 0.66, 0.3), height=0.19):
         devices.valve(b)
     with b.usable('ItemReel', (rooms.DINING_TABLE[0] + 0.15, rooms.DINING_TABLE[1] - 0.25, 0.75)):
         for z, radius in ((0.001, 0.14), (0.02, 0.125)):
@@ -260,9 +264,9 @@ def props():
         devices.coil(b)
     with b.usable('Breaker', BREAKER, hint=(0, -0.2, 0.08)):
         devices.breaker(b)
-    with b.usable('BathroomBattery', (*rooms.BATH_STOOL, -55)):
+    with b.usable('BathroomBattery', (*rooms.BATH_STOOL, -55), height=0.2):
         devices.battery(b)
-    with b.usable('KitchenBattery', (-8.1, 4.38, fixtures.COUNTER_HEIGHT, 20)):
+    with b.usable('KitchenBattery', (-8.1, 4.38, fixtures.COUNTER_HEIGHT, 20), height=0.2):
         devices.battery(b)
     with b.at(*rooms.MIRROR):
         b.point('MirrorPoint', (0, -0.024))

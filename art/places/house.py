@@ -40,7 +40,7 @@ def sitting_corner(b):
     b.put(plants.fern, HALL.north(1.5, 0.86), 0.36)
     b.put(lamps.sconce, HALL.west(6.0, 1.8), 7)
     b.put(lamps.sconce, HALL.west(4.26, 1.8), 7)
-    rooms.shut(b, (0.89, 4.55), (1.475, 5.55), 1.0)  # Between the sofa and the table.
+    rooms.shut(b, (0.89, 4.55), (1.475, 5.55))  # Between the sofa and the table.
 
 
 def hearth(b):
@@ -64,11 +64,10 @@ def reading_corner(b):
         furniture.sofa(b, 1, TERRACOTTA)
         furniture.pillow(b, (0.38, 0.38, 0.16), (0, 0.02, 0.62), cloth(CREAM), tilt=66, turn=8)
     b.put(lamps.sconce, HALL.east(4.2, 1.85), 8)
-    # Behind the armchair, by the bookcase and the tape player's cabinet, and where its arm nears the cabinet, as
-    # high as the cabinet, so as not to hide the tape player.
-    rooms.shut(b, (6.1, 4.45), (6.65, 5.37), 1.0)
-    rooms.shut(b, (5.7, 5.37), (6.65, HALL.y1), 1.0)
-    rooms.shut(b, (5.45, 5.3), (5.7, 5.84), 0.64)
+    # Behind the armchair, by the bookcase and the tape player's cabinet, and where its arm nears the cabinet.
+    rooms.shut(b, (6.1, 4.45), (6.65, 5.37))
+    rooms.shut(b, (5.7, 5.37), (6.65, HALL.y1))
+    rooms.shut(b, (5.45, 5.3), (5.7, 5.84))
     with b.at(*rooms.BOOKCASE), b.at(0, -0.3):
         low, second, third, fourth, top = rooms.BOOK_LEVELS
         for x, z, width in ((-0.7, low, 0.5), (0.1, second, 0.6), (-0.7, third, 0.55), (0.25, top, 0.45)):
@@ -89,7 +88,7 @@ def entrance(b):
     b.put(furniture.table, HALL.south(1.9, out=0.22), (1.2, 0.36, 0.44), OAK)
     b.put(things.boots, HALL.south(2.7, out=0.14), MOSS)
     b.put(plants.rubber_plant, (0.5, 0.5), 1.6)
-    rooms.shut(b, (0.7, HALL.y0), (1.3, 0.4), 1.0)  # Between the plant and the table.
+    rooms.shut(b, (0.7, HALL.y0), (1.3, 0.4))  # Between the plant and the table.
     with b.at(*HALL.south(5.4)):
         furniture.cabinet(b, (1.6, 0.44, 0.82), 3, (1, 2.4), WALNUT)
         b.put(lamps.table_lamp, (-0.55, -0.24, 0.82), SEA, 16)
@@ -136,7 +135,8 @@ def bathroom(b):
             b.put(things.bottle, (0.17, -0.08), 0.13, '#7aa8a0')
         with b.at(*BATHROOM.east(1.2, out=0.44)):
             b.polygon(shapes.rounded_rectangle(1.54, 0.62, 0.28, 4)[:-1], (0, 0, 0.5), plain('#9fd0cc'), tilt=-90)
-            with b.usable('BathBoat', (-0.15, -0.05, 0.485, 15)):
+            # Its collider is as high as the cabin, which the funnel and the mast rise above.
+            with b.usable('BathBoat', (-0.15, -0.05, 0.485, 15), height=0.15):
                 things.toy_boat(b)
         b.put(things.towel, BATHROOM.north(7.57, 1.08, 0.075), 0.26, 0.55, TERRACOTTA)
         b.put(things.towel, BATHROOM.north(7.87, 1.08, 0.075), 0.26, 0.48, MUSTARD)
@@ -148,7 +148,7 @@ def bathroom(b):
         b.put(things.framed, BATHROOM.south(9.1, 1.75), (0.48, 0.36), prints.sailing_boat, OAK)
         b.put(things.basket, (8.52, 0.26), 0.2, 0.48)
         furniture.pillow(b, (0.3, 0.28, 0.2), (8.52, 0.26, 0.42, 20), cloth(ROSE))
-        b.solid((0.36, 0.36, 0.8), (8.52, 0.26))
+        b.solid((0.36, 0.36, 0.5), (8.52, 0.26))
         b.put(furniture.coat_pegs, BATHROOM.south(7.9, 1.85), ('#e8d8c4',))
         b.put(lamps.pendant, (8.9, 1.2, BATHROOM.height), 0.36, 0.17, 14)
 
@@ -159,7 +159,8 @@ def bedroom(b):
         with b.at(*rooms.BED):
             furniture.bedding(b)
             b.put(things.framed, (0, 0, 1.85), (0.84, 0.56), prints.seascape, OAK)
-            with b.usable('BedroomSuitcase', (0.2, -1.5, 0.573, 38)):
+            # Its collider is as high as its lid, which the straps rise above.
+            with b.usable('BedroomSuitcase', (0.2, -1.5, 0.573, 38), height=0.25):
                 things.suitcase(b)
         with b.usable('Closet', rooms.CLOSET, hint=(0, -0.5, -0.7)):
             furniture.wardrobe(b, painted(SAGE))
@@ -190,7 +191,8 @@ def bedroom(b):
 
 def dinner_table(b):
     furniture.round_cloth(b, 0.6, 0.75, 0.12, LINEN, printed(prints.gingham))
-    with b.usable('DiningPlates', (0, 0, 0.751), hint=(0, -0.3, 0.2)):
+    # Its collider is as high as the plates, which the glasses rise above.
+    with b.usable('DiningPlates', (0, 0, 0.751), hint=(0, -0.3, 0.2), height=0.05):
         for turn in (-90, 90):
             with b.at(turn=turn):
                 b.put(things.place_setting, (0, -0.38))
@@ -232,11 +234,13 @@ def dining_room(b):
 def cutting_board(b):
     """On the origin; the player stands to its south."""
     top = 0.03
-    with b.usable('Board', (), collider='BoardCollider'):
+    with b.usable('Board', (), collider='BoardCollider', height=top + 0.03):
         b.loft((0.6, 0.4), 0.05, [(0, 0), (0, top - 0.006), (0.006, top), (None, top)], (), PINE, 5)
         with b.group('BoardView', (0, 0, top), moves=True):
             b.put(food.squash, (-0.02, 0.04, food.SQUASH_RADIUS, 10))
             b.put(food.knife, (0.04, -0.12, 0, 8))
+            b.solid((food.SQUASH_LENGTH + 0.04, 2 * food.SQUASH_RADIUS + 0.04, 2 * food.SQUASH_RADIUS + 0.03),
+                    (-0.02, 0.04, 0, 10))
     b.solid((0.6, 0.4, top), name='BoardSurface')
     b.point('CutPoint', (0, 0, top + food.SQUASH_RADIUS + 0.002))
     b.point('CutCamera', (0, -0.21, top + 0.46), tilt=-65)
@@ -247,10 +251,13 @@ def cutting_board(b):
 def kitchen(b):
     with rooms.kitchen(b, EVENING):
         b.put(furniture.rug, (-7.0, 3.7), (1.7, 0.7), prints.rag_rug)
-        with b.usable('Stove', rooms.STOVE, hint=(0.3, -0.15, 0.25)):
+        # Its collider is the stove's own, and the pot and the kettle have theirs.
+        with b.usable('Stove', rooms.STOVE, hint=(0.3, -0.15, 0.25), height=0.89):
             fixtures.stove(b)
             b.put(fixtures.soup_pot, (*SOUP_POT, 0.868))
+            b.solid((0.36, 0.3, 0.155), (*SOUP_POT, 0.868))
             b.put(things.kettle, (-0.32, -0.25, 0.868, -30), plain(SEA))
+            b.solid((0.32, 0.2, 0.18), (-0.32, -0.25, 0.868, -30))
         b.panel_lamp(KITCHEN.west(rooms.STOVE[1], 1.83, 0.3), (0.3, 0.2), lamps.WARM, 5)
         with b.at(*rooms.WORK_TABLE):
             b.put(cutting_board, (-0.16, -0.06))

@@ -15,6 +15,8 @@ BED, CLOSET, WINDOW_CHEST = BEDROOM.east(5.0), BEDROOM.south(10.0), BEDROOM.nort
 DINING_TABLE, DRESSER = (-2.8, 3.15), DINING.south(-2.5)
 STOVE, WORK_TABLE = KITCHEN.west(2.9), (-6.45, 2.75, 0.88)
 CUPBOARDS = painted('#86a58e')
+# Metres: a fill's top, where a player who could reach it would have no room to stand under the ceiling.
+FILL_HEIGHT = 2.0
 
 
 @dataclass(frozen=True)
@@ -41,10 +43,12 @@ def room(b, plan, mood, probes, sun_turn=0):
         yield
 
 
-def shut(b, low, high, height=2.0):
+def shut(b, low, high):
     """Fills a gap that a player would only just fit into, and could be wedged in, with a collider between two corners.
-    At 1 m no one jumps onto it from the floor, and the eye still sees over it."""
-    b.solid((high[0] - low[0], high[1] - low[1], height), ((low[0] + high[0]) / 2, (low[1] + high[1]) / 2))
+    Nothing is drawn on it, so it rises beyond the reach of any jump, from the floor or from furniture. A click passes
+    through it to what it stands by, while the player and the navigation mesh still meet it."""
+    b.solid((high[0] - low[0], high[1] - low[1], FILL_HEIGHT), ((low[0] + high[0]) / 2, (low[1] + high[1]) / 2),
+            layer='IgnoreRaycast')
 
 
 def _curtains(b, plan, colour, **options):

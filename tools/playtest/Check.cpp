@@ -17,6 +17,7 @@
 #include "playtest/ScratchFolder.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace Orvane::Playtest {
@@ -32,6 +33,20 @@ constexpr float Snug = 0.29f;
 constexpr float GapStep = 0.02f;
 /// Metres: the player's radius with half a hand's breadth.
 constexpr float Roomy = 0.35f;
+/// Metres that a jump lifts the player's feet, with the step that the controller climbs on landing.
+constexpr float JumpReach = 0.85f;
+/// Metres: what the player walks onto without a jump, such as the floor.
+constexpr float StepHeight = 0.25f;
+/// Metres: what the player needs above their feet to stand.
+constexpr float PlayerHeight = 1.75f;
+/// Metres between what a collider's top is and what is drawn there, such as a cushion's curve or a box round a thing.
+constexpr float TopTolerance = 0.05f;
+constexpr float TopStep = 0.01f;
+/// Metres from where the player stands within which something drawn must be, at the height they stand at: their
+/// radius, for a round foot rests on an edge, with the room that a collider may leave round what it stands for.
+constexpr float Footing = 0.4f;
+/// Metres: the side of the cells in which a collider's top is weighed.
+constexpr float TopCell = 0.05f;
 
 class Checker {
 public:
@@ -145,12 +160,15 @@ private:
         const Vec3 start = _world.Scope().Resolve<Character::CharacterFactory>().Object().Position();
         CheckReach(name, start);
         CheckGaps(name);
+        CheckTops(name, start.y);
         if (auto* switcher = _world.FindFirst<Quests::Act1MapSwitcher>()) {
             switcher->SwitchMapImmediate(Quests::MapType::Scary);
             CheckReach(name + " (scary)", start);
             CheckGaps(name + " (scary)");
+            CheckTops(name + " (scary)", start.y);
             switcher->SwitchMapImmediate(Quests::MapType::Corridor);
             CheckGaps(name + " (corridor)");
+            CheckTops(name + " (corridor)", start.y);
             const auto& batteries =
                 _world.Scope().Resolve<Quests::QuestInteractiveObjectCollection>()["Act1FindBatteries"];
             CheckReach(name + " (corridor)", batteries.front()->Object().Position(), "Act1FindBatteries");
@@ -194,7 +212,7 @@ private:
         const auto fits = [&](float x, float z, float radius) {
             // Above the steps that the player climbs, up to the top of the head.
             return std::ranges::none_of(std::array{0.55f, 1.0f, 1.45f}, [&](float height) {
-                return std::ranges::any_of(physics.OverlapSphere({x, height, z}, radius, {Layer::Default}),
+                return std::ranges::any_of(physics.OverlapSphere({x, height, z}, radius, LevelLayers),
                                            [](const Collider* collider) { return !collider->IsTrigger(); });
             });
         };
@@ -225,6 +243,71 @@ private:
                                                       scene, room->Object().Name(), x, z));
                     }
                 }
+            }
+        }
+    }
+
+    /// A player can stand only on what is drawn. A collider's top that a jump from the floor, or from something that
+    /// such a jump reaches, lands on, and that leaves room to stand under the ceiling, is reported where nothing is
+    /// drawn on it within a player's footing: all of it, or a part such as a sofa's box above its seat.
+    void CheckTops(const std::string& scene, float floor) {
+        auto& physics = _application.Service<Physics>();
+        constexpr LayerMask Solid{Layer::Default, Layer::Movable, Layer::IgnoreRaycast};
+        const DrawnSurfaces drawn(_world);
+        const auto isSolid = [](const Collider* other) { return !other->IsTrigger(); };
+        for (const auto& collider : _world.FindAll<Collider>()) {
+            if (!collider->IsEnabled() || collider->IsTrigger() || !Solid.Contains(collider->Object().GetLayer())) {
+                continue;
+            }
+            const Bounds box = collider->WorldBounds();
+            if (box.max.y - floor < StepHeight || box.max.y - floor > 2.0f * JumpReach) {
+                continue;
+            }
+            std::map<std::pair<int, int>, Vec3> bare;
+            std::set<std::pair<int, int>> covered;
+            // In the middle of each step, since where two colliders meet edge to edge either may be hit.
+            const auto steps = [](float length) { return std::max(1, static_cast<int>(std::floor(length / TopStep))); };
+            const int across = steps(box.Size().x);
+            const int along = steps(box.Size().z);
+            for (int i = 0; i < across; ++i) {
+                for (int j = 0; j < along; ++j) {
+                    const Vec3 above(
+                        box.min.x + (static_cast<float>(i) + 0.5f) * box.Size().x / static_cast<float>(across),
+                        box.max.y + TopTolerance,
+                        box.min.z + (static_cast<float>(j) + 0.5f) * box.Size().z / static_cast<float>(along));
+                    const auto top = physics.Raycast({above, -WorldUp}, 2.0f * TopTolerance, Solid);
+                    // Its own top, with room to stand above it, and inside no other collider, which a cast that
+                    // starts within that one misses.
+                    if (!top || top->collider != collider.Get() ||
+                        physics.Raycast({top->point + WorldUp * 0.01f, WorldUp}, PlayerHeight, Solid) ||
+                        std::ranges::any_of(physics.OverlapSphere(top->point + WorldUp * 0.02f, 0.01f, Solid),
+                                            isSolid)) {
+                        continue;
+                    }
+                    const std::pair cell{static_cast<int>(std::floor(top->point.x / TopCell)),
+                                         static_cast<int>(std::floor(top->point.z / TopCell))};
+                    if (drawn.IsDrawnBetween(top->point, top->point.y - TopTolerance, top->point.y + TopTolerance)) {
+                        covered.insert(cell);
+                    } else {
+                        bare.try_emplace(cell, top->point);
+                    }
+                }
+            }
+            constexpr int Reach = static_cast<int>(Footing / TopCell + 0.5f);
+            const auto isFooted = [&](const std::pair<int, int>& cell) {
+                return std::ranges::any_of(covered, [&](const std::pair<int, int>& other) {
+                    const int dx = other.first - cell.first;
+                    const int dz = other.second - cell.second;
+                    return dx * dx + dz * dz <= Reach * Reach;
+                });
+            };
+            const auto unfooted = std::ranges::find_if(bare, [&](const auto& entry) { return !isFooted(entry.first); });
+            if (unfooted != bare.end()) {
+                const Vec3 point = unfooted->second;
+                _faults.push_back(
+                    fmt::format("{}: {}: nothing is drawn on its top at ({:.2f}, {:.2f}), {:.2f} m up, "
+                                "where a jump can land",
+                                scene, collider->Object().Path(), point.x, point.z, point.y - floor));
             }
         }
     }

@@ -3,6 +3,8 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Game/WorldInteractions/InteractiveObject.h"
 
+#include <map>
+
 namespace Orvane::Playtest {
 
 /// Where the player can walk in the level as it is now, starting from a point.
@@ -14,6 +16,24 @@ Engine::Vec3 AimPoint(const WorldInteractions::InteractiveObject& target);
 bool Hits(const Engine::Ray& ray, const WorldInteractions::InteractiveObject& target);
 /// Metres from the point to aim at to the nearest of the places to use it from.
 constexpr float NearestUse = 0.8f;
+
+/// What a renderer draws of the level as it is now, to ask what is under a player's feet.
+class DrawnSurfaces {
+public:
+    explicit DrawnSurfaces(const Engine::World& world);
+
+    /// Whether something drawn crosses the upright line through the point between these heights.
+    bool IsDrawnBetween(Engine::Vec3 point, float low, float high) const;
+
+private:
+    struct Triangle {
+        Engine::Vec3 a, b, c;
+    };
+
+    static std::pair<int, int> CellOf(float x, float z);
+
+    std::map<std::pair<int, int>, std::vector<Triangle>> _cells;
+};
 
 /// Places on the floor from which it is within reach and in view, the nearest ring first.
 std::vector<Engine::Vec3> PlacesToUse(const WorldInteractions::InteractiveObject& target, const Engine::NavMesh& floor);

@@ -119,7 +119,9 @@ def toilet(b):
     b.cushion((0.42, 0.18, 0.38), (0, -0.12, 0.4), CHINA, 0.03)
     b.box((0.45, 0.21, 0.035), (0, -0.125, 0.77), CHINA, 0.012)
     knob(b, (-0.14, -0.21, 0.7))
-    b.solid((0.44, 0.64, 0.8), (0, -0.32))
+    # The seat, and the cistern behind it.
+    b.solid((0.44, 0.64, 0.445), (0, -0.32))
+    b.solid((0.45, 0.23, 0.8), (0, -0.115))
 
 
 def towel_rail(b, width):

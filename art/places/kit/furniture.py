@@ -42,7 +42,9 @@ def round_table(b, radius, height, paint):
             paint, 14)
     b.lathe([(radius * 0.6, 0), (radius * 0.55, 0.03), (0.03, 0.08), (0.05, height * 0.4), (0.025, height * 0.6),
              (0.04, height - 0.03)], (), paint, 8)
-    b.solid((radius * 1.8, radius * 1.8, height))
+    # Two boxes, one turned by 45 degrees, whose corners stay within the round top.
+    for turn in (0, 45):
+        b.solid((radius * 1.8, radius * 1.8, height), (0, 0, 0, turn))
 
 
 def stool(b, height, paint):
@@ -63,7 +65,9 @@ def chair(b, paint, pad=None, solid=True):
             b.tube([(x, 0, 0), (x, 0, 0.42)], 0.017 if abs(x) > 0.1 else 0.009, paint)
         b.prism([(-0.22, 0.4), (0.22, 0.4), (0.22, 0.46), (0.1, 0.49), (-0.1, 0.49), (-0.22, 0.46)], 0.036, (), paint)
     if solid:
-        b.solid((0.44, 0.46, 0.9))
+        # The seat, and the back, which leans out beyond the legs.
+        b.solid((0.44, 0.46, 0.46))
+        b.solid((0.44, 0.08, 0.92), (0, 0.23))
 
 
 def sofa(b, seats, colour):
@@ -77,7 +81,12 @@ def sofa(b, seats, colour):
     for x in (np.arange(seats) - (seats - 1) / 2) * 0.62:
         b.cushion((0.615, 0.66, 0.15), (x, -0.1, 0.3), paint)
         b.cushion((0.6, 0.46, 0.17), (x, 0.28, 0.66), paint, 0.07, tilt=78)
-    b.solid((width + 0.34, 0.84, 0.85))
+    # The seat, the cushions that lean on the back, the back, and the arms.
+    b.solid((width + 0.34, 0.84, 0.45))
+    b.solid((width, 0.3, 0.88), (0, 0.27))
+    b.solid((width + 0.24, 0.17, 0.83), (0, 0.33))
+    for side in (-1, 1):
+        b.solid((0.18, 0.84, 0.62), (side * (width / 2 + 0.08), 0))
 
 
 def pillow(b, size, place, paint, **turns):
@@ -215,7 +224,9 @@ def fireplace(b):
     b.box((1.56, 0.72, 0.045), (0, -0.36), plain('#8d8478'), 0.012)
     for x, y, z, turn in ((0, -0.27, 0.1, 6), (0, -0.14, 0.1, -5), (0.02, -0.2, 0.18, 20)):
         b.put(log, (x, y, z, turn), 0.46)
-    b.solid((1.44, 0.42, 2.8), (0, -0.21))
+    # Up to the mantel, and the breast above it, which stands back from the mantel's edge.
+    b.solid((1.44, 0.42, 1.25), (0, -0.21))
+    b.solid((1.3, 0.28, 1.55), (0, -0.14, 1.25))
 
 
 def log(b, length, paint=wood('#6a4630')):

@@ -20,7 +20,12 @@ def sheeted_sofa(b, seats):
     def back_and_arms(x, y):
         return np.maximum(0.42 * ramp(y, 0.0, 0.28), 0.2 * ramp(abs(x), width / 2 - 0.3, width / 2 - 0.1))
 
-    sheeted(b, (width, 0.76, 0.46), lumps=back_and_arms, steps=(4 + seats * 3, 6))
+    drape(b, (width, 0.76, 0.46), 0.445, (), DUST_SHEET, 0.05, back_and_arms, (4 + seats * 3, 6))
+    # The seat, and the back and the arms that the sheet lies over.
+    b.solid((width, 0.76, 0.46))
+    b.solid((width, 0.16, 0.88), (0, 0.3))
+    for side in (-1, 1):
+        b.solid((0.14, 0.76, 0.66), (side * (width / 2 - 0.07), 0))
 
 
 def hanging_tape(b, count, spread, longest):

@@ -120,8 +120,10 @@ class Builder:
         self.clips.setdefault(clip, []).append(track)
 
     @contextmanager
-    def usable(self, name, place, hint=(0, 0, 0.14), collider=None):
-        """Something to click: centred on what is drawn inside, with a collider and a hint `hint` from its top."""
+    def usable(self, name, place, hint=(0, 0, 0.14), collider=None, height=None):
+        """Something to click: centred on what is drawn inside, with a collider and a hint `hint` from its top. What
+        carries taller things, such as a stove with a pot on it, gives the `height` of its collider over `place`, so
+        that the collider's top is its own, and those things bring solids of their own where they are to be clicked."""
         with self.group(name, place) as node:
             yield
             points = np.concatenate([patch.positions for part in node.walk() for patch in part.patches])
@@ -129,14 +131,17 @@ class Builder:
             low, high = points.min(axis=0), points.max(axis=0)
             centre, size = (low + high) / 2, np.maximum(high - low + 0.06, SMALLEST_TARGET)
             node.matrix = self._frame @ pose(*centre)
-            self.solid(size, centre - [0, 0, size[2] / 2], collider or name + 'Collider')
+            # A small thing's box reaches down into what it lies on, not up, so that no undrawn top rises above it.
+            top = high[2] + 0.03 if height is None else height
+            self.solid(size, centre - [0, 0, centre[2] - top + size[2]], collider or name + 'Collider')
             self.point(name + 'Hint', np.add((centre[0], centre[1], high[2]), hint))
 
-    def solid(self, size, place=(), name=None):
-        """A box collider standing on `place`."""
+    def solid(self, size, place=(), name=None, layer=None):
+        """A box collider standing on `place`, on the game's `layer` if one is given."""
         self._colliders += 1
+        extras = {'collider': 'box'} | ({'layer': layer} if layer else {})
         with self.at(*place):
-            node = self.point(name or f'Collider{self._colliders}', (0, 0, size[2] / 2), {'collider': 'box'})
+            node = self.point(name or f'Collider{self._colliders}', (0, 0, size[2] / 2), extras)
         node.collider_size = tuple(size)
 
     @contextmanager

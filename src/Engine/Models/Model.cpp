@@ -112,6 +112,14 @@ private:
             ReadSkin(source, node);
         }
         ReadMarkers(source.extras, node);
+        if (const std::string layer = GltfFile::Text(source.extras, "layer"); !layer.empty()) {
+            const auto names = EnumNames(Layer{});
+            const auto* name = std::ranges::find(names, layer);
+            if (name == names.end()) {
+                Fail(source, fmt::format("layer: no layer is named \"{}\"", layer));
+            }
+            node.layer = static_cast<Layer>(name - names.begin());
+        }
         return node;
     }
 

@@ -33,6 +33,7 @@ struct Model {
         std::shared_ptr<const Texture> lightmap;
         float lightmapRange = 2.0f;
         Collider collider = Collider::None;
+        std::optional<Layer> layer;    ///< Of the node and what hangs from it; else its parent's.
         std::optional<Bounds> room;    ///< In the model's space.
         std::optional<Bounds> portal;  ///< In the model's space.
         std::optional<AmbientCube> probe;

@@ -35,6 +35,9 @@ void AddNode(const Model& model, std::size_t index, SceneObject& parent, const M
     object.SetLocalPosition(node.position);
     object.SetLocalRotation(node.rotation);
     object.SetLocalScale(node.scale);
+    if (node.layer) {
+        object.SetLayer(*node.layer);
+    }
     const Mat4 toModel = parentToModel * Compose(node.position, node.rotation, node.scale);
     AddMarkers(node, toModel, object);
     for (const std::size_t child : node.children) {

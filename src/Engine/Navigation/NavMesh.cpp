@@ -192,7 +192,7 @@ std::vector<Vec3> NavMesh::Triangles(const World& world) {
     std::vector<Vec3> corners;
     const auto add = [&](const std::vector<Vec3>& more) { corners.insert(corners.end(), more.begin(), more.end()); };
     for (const auto& collider : world.FindAll<Collider>()) {
-        if (collider->IsEnabled() && !collider->IsTrigger() && collider->Object().GetLayer() == Layer::Default) {
+        if (collider->IsEnabled() && !collider->IsTrigger() && LevelLayers.Contains(collider->Object().GetLayer())) {
             add(collider->Triangles());
         }
     }

@@ -92,7 +92,7 @@ void NavigationAgent::FollowPath(float deltaTime) {
 void NavigationAgent::StandAt(Vec3 point) {
     // The mesh lies a cell or two above the real floor.
     constexpr float Reach = 0.4f;
-    const auto floor = Service<Physics>().Raycast({point + WorldUp * Reach, -WorldUp}, 2.0f * Reach, {Layer::Default});
+    const auto floor = Service<Physics>().Raycast({point + WorldUp * Reach, -WorldUp}, 2.0f * Reach, LevelLayers);
     Object().SetPosition(floor ? Vec3(point.x, floor->point.y, point.z) : point);
     _standingAt = Object().Position();
 }

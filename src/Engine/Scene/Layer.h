@@ -12,7 +12,7 @@ enum class Layer {
     Default,       ///< The level: what is stood on, and what the navigation mesh is built from.
     Movable,       ///< Solid, but left out of the navigation mesh: doors, loose things.
     Character,     ///< People, who give way to a character controller instead of blocking it.
-    IgnoreRaycast  ///< Solid, but not hit by casts that name no mask.
+    IgnoreRaycast  ///< Solid, but not hit by casts that name no mask. Part of the level: the fills that close gaps.
 };
 
 constexpr auto EnumNames(Layer) { return std::array{"Default", "Movable", "Character", "IgnoreRaycast"}; }
@@ -37,5 +37,7 @@ private:
 
 inline constexpr LayerMask AllLayers{Layer::Default, Layer::Movable, Layer::Character, Layer::IgnoreRaycast};
 inline constexpr LayerMask DefaultRaycastLayers{Layer::Default, Layer::Movable, Layer::Character};
+/// What the navigation mesh is built from and what agents stand on: the level, with the fills that a click passes.
+inline constexpr LayerMask LevelLayers{Layer::Default, Layer::IgnoreRaycast};
 
 }  // namespace Orvane::Engine

@@ -23,9 +23,10 @@ private:
 
 TEST_F(ModelTest, NodesBecomeObjectsInTheGamesSpace) {
     WriteAsset("models/a.glb", QuadModel(R"(
-        {"name": "Top", "translation": [1, 2, 3], "rotation": [0, -0.70711, 0, 0.70711], "children": [1, 2, 3]},
+        {"name": "Top", "translation": [1, 2, 3], "rotation": [0, -0.70711, 0, 0.70711], "children": [1, 2, 3, 4]},
         {"name": "Seen", "mesh": 0, "translation": [0, 0, -1]},
         {"name": "Solid", "mesh": 0, "extras": {"collider": "box"}},
+        {"name": "Fill", "mesh": 0, "extras": {"collider": "box", "layer": "IgnoreRaycast"}},
         {"name": "Lamp", "extras": {"light": [1, 1, 1, 2, 7]}})"));
     LoadObjects(R"({"name": "Model", "model": "models/a.glb"})");
 
@@ -33,6 +34,8 @@ TEST_F(ModelTest, NodesBecomeObjectsInTheGamesSpace) {
     EXPECT_THAT(Object("Seen").Position(), IsNear(Vec3(2, 2, -3), 1e-3f));
     EXPECT_TRUE(Object("Solid").GetComponent<BoxCollider>());
     EXPECT_FALSE(Object("Solid").GetComponent<MeshRenderer>());
+    EXPECT_EQ(Object("Solid").GetLayer(), Layer::Default);
+    EXPECT_EQ(Object("Fill").GetLayer(), Layer::IgnoreRaycast);
     EXPECT_EQ(Find<Light>("Lamp").Range(), 7.0f);
 }
 
@@ -54,6 +57,7 @@ TEST_F(ModelTest, AFaultyFileIsAnErrorThatNamesTheFileAndTheFault) {
         {R"("Joint")", R"("Joint", "children": [0])", "Joint: it is in the scene twice"},
         {R"("Joint")", R"("Joint", "extras": {"probe": [1, 2]})", "\"probe\": expected 18 numbers"},
         {R"("skin": 0)", R"("extras": {"collider": "ball"})", "Skin: collider: expected"},
+        {R"("Joint")", R"("Joint", "extras": {"layer": "Floor"})", R"(Joint: layer: no layer is named "Floor")"},
         {R"("skin": 0)", R"("extras": {"lightmap": "none.png"})", "lightmaps/none.png: no such file"},
         {R"("skins")", R"("images": [{"bufferView": 0, "mimeType": "image/png"}], "skins")", "not a readable image"}};
     for (const auto& [from, to, message] : edits) {

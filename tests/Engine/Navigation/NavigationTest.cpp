@@ -70,6 +70,17 @@ TEST_F(NavigationTest, TellsHowFarAStraightWalkGetsAndHowFarTheEdgeIs) {
     EXPECT_THAT(mesh.FindPath({0, 0, 0}, {1, 0, -3}), testing::SizeIs(2));
 }
 
+TEST_F(NavigationTest, WalksRoundAFillThatCastsWithoutAMaskPassThrough) {
+    LoadObjects(WalledYard() +
+                R"({"name": "Fill", "layer": "IgnoreRaycast", "position": [0, 1, 0],
+                    "components": {"BoxCollider": {"size": [8, 2, 0.4]}}},
+                   {"name": "Walker", "position": [0, 0, -3],
+                    "components": {"NavigationSurface": {}, "NavigationAgent": {}}})");
+    agent = Find<NavigationAgent>();
+    EXPECT_FALSE(Get<Physics>().Raycast({{0, 1, -3}, WorldForward}, 4.0f));
+    EXPECT_THAT(WalkTo({0, 0, 3}), IsNear(Vec3(0, 0, 3), 0.01f));
+}
+
 TEST_F(NavigationTest, AMeshThatCannotBeBuiltFailsTheFrameThatWaitsForIt) {
     LoadObjects(R"({"name": "Walker", "components": {"NavigationSurface": {}, "NavigationAgent": {}}})");
     RunFrames();
