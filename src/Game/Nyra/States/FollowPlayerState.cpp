@@ -32,6 +32,8 @@ constexpr std::array WayOutAngles{90.0f, 80.0f, 70.0f, 60.0f, 50.0f, 40.0f, 30.0
 /// How far a way out keeps from the edge of the walkable floor, which lies only the mesh's girth from the walls: she is
 /// broader than that.
 constexpr float EdgeClearance = 0.12f;
+/// The cosine of the angle by which a player must have turned since she chose her way out for her to choose again.
+constexpr float TurnedAway = 0.7f;
 /// Degrees a second in which she turns to a player where there is no way out.
 constexpr float FacingSpeed = 180.0f;
 
@@ -136,14 +138,14 @@ void FollowPlayerState::Update() {
     if (shouldFollow) {
         agent.SetDestination(target);
         _wayOut.reset();
-    } else if (_wayOut && IsWayOutOver(*player, DeltaTime())) {
+    } else if (_wayOut && IsWayOutOver(*player, motion, DeltaTime())) {
         _wayOut.reset();
     }
     if (!shouldFollow && !_wayOut && motion && IsInTheWayOf(*player, *motion)) {
         const Engine::NavMesh* mesh = Behaviour().Service<Engine::Navigation>().Mesh();
         if (const auto wayOut = mesh ? ChooseWayOut(*mesh, *player, *motion) : std::nullopt) {
             agent.SetDestination(*wayOut);
-            _wayOut = WayOut{*wayOut, 0.5f + glm::distance(*wayOut, Body().Position())};
+            _wayOut = WayOut{*wayOut, Engine::Normalized(*motion), 0.5f + glm::distance(*wayOut, Body().Position())};
         } else {
             // Nowhere to go: she stays where she is and looks at whoever walks into her.
             TurnTowards(Engine::Flat(target - Body().Position()), FacingSpeed);
@@ -245,7 +247,8 @@ std::optional<Vec3> FollowPlayerState::ChooseWayOut(const Engine::NavMesh& mesh,
     return best;
 }
 
-bool FollowPlayerState::IsWayOutOver(const Character::CharacterComponent& player, float deltaTime) {
+bool FollowPlayerState::IsWayOutOver(const Character::CharacterComponent& player, const std::optional<Vec3>& motion,
+                                     float deltaTime) {
     const auto& agent = Behaviour().NavigationAgent();
     _wayOut->timeLeft -= deltaTime;
     const bool hasArrived = !agent.IsPathPending() && agent.RemainingDistance() <= agent.StoppingDistance();
@@ -253,7 +256,10 @@ bool FollowPlayerState::IsWayOutOver(const Character::CharacterComponent& player
     const Vec3 toPlayer = Engine::Flat(player.Object().Position() - Body().Position());
     const bool isBlocked = glm::length(toPlayer) < RadiusOf(Body()) + RadiusOf(player.Object()) + Clearance &&
                            glm::dot(toPlayer, Engine::Flat(_wayOut->target - Body().Position())) > 0.0f;
-    return hasArrived || isBlocked || _wayOut->timeLeft <= 0.0f;
+    // A player who has turned since she chose may now be coming at her where she goes.
+    const bool hasPlayerTurned =
+        motion && glm::dot(Engine::Normalized(*motion), _wayOut->heading) < TurnedAway && IsInTheWayOf(player, *motion);
+    return hasArrived || isBlocked || hasPlayerTurned || _wayOut->timeLeft <= 0.0f;
 }
 
 }  // namespace Orvane::Nyra::States

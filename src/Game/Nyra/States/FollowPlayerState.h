@@ -27,7 +27,8 @@ public:
 private:
     struct WayOut {
         Engine::Vec3 target;
-        float timeLeft;  ///< Seconds; past them the walk has plainly failed.
+        Engine::Vec3 heading;  ///< The player's, when she chose.
+        float timeLeft;        ///< Seconds; past them the walk has plainly failed.
     };
 
     /// Where the player goes, or asks to go while something holds them back, in metres a second; nothing while they
@@ -37,7 +38,8 @@ private:
     bool IsInTheWayOf(const Character::CharacterComponent& player, Engine::Vec3 motion) const;
     std::optional<Engine::Vec3> ChooseWayOut(const Engine::NavMesh& mesh, const Character::CharacterComponent& player,
                                              Engine::Vec3 motion) const;
-    bool IsWayOutOver(const Character::CharacterComponent& player, float deltaTime);
+    bool IsWayOutOver(const Character::CharacterComponent& player, const std::optional<Engine::Vec3>& motion,
+                      float deltaTime);
 
     float _followDistance;
     Engine::Ref<Character::CharacterFactory> _characterFactory;
