@@ -86,11 +86,14 @@ void NyraWatch::Observe(const World& world) {
     const SceneObject& her = nyra->Object();
     const Body now{her.Position(), her.Rotation()};
     const std::optional<Vec3> wayOut = nyra->StateMachine().WayOutTarget();
+    const bool isFollowing = nyra->StateMachine().CurrentStateKey() == Nyra::NyraState::FollowPlayer;
 
     if (_last) {
         const float speed = glm::length(Flat(now.position - _last->position)) / deltaTime;
         const float turn = Angle(now.rotation, _last->rotation) / deltaTime;
-        _figures.fastestTurn = std::max(_figures.fastestTurn, turn);
+        if (isFollowing) {
+            _figures.fastestTurn = std::max(_figures.fastestTurn, turn);
+        }
         const bool isOnTheSpot =
             nyra->Animator().GetBool(Nyra::NyraAnimatorHashes::IsWalkingHash) && speed < 0.1f && turn < 30.0f;
         _onTheSpot = isOnTheSpot ? _onTheSpot + deltaTime : 0.0f;
@@ -132,7 +135,6 @@ void NyraWatch::Observe(const World& world) {
     const float moved =
         glm::length(Flat(player->Object().Position() - _lastPlayer.value_or(player->Object().Position())));
     _lastPlayer = player->Object().Position();
-    const bool isFollowing = nyra->StateMachine().CurrentStateKey() == Nyra::NyraState::FollowPlayer;
     const bool isHeld = isFollowing && glm::length(asked) > 0.5f && glm::dot(asked, offset) > 0.0f &&
                         glm::length(offset) < touch + Touching && moved / deltaTime < 0.5f * glm::length(asked) &&
                         CouldGoOn(world, player->Object(), asked, glm::length(offset) + touch);

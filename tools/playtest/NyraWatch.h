@@ -19,11 +19,13 @@ public:
         float onTheSpot = 0.0f;
         /// Metres: the nearest that the player's eye came to what is drawn of her, her hair and hat too.
         float nearest = std::numeric_limits<float>::infinity();
-        /// Seconds: the longest that she stood in the player's path close ahead of them while they walked.
+        /// Seconds: the longest that she stood in the player's path close ahead of them while they walked and she
+        /// followed them.
         float longestAhead = 0.0f;
         /// Metres: the farthest that a walk out of the way strayed from the straight line between its ends.
         float widestDetour = 0.0f;
-        /// Degrees a second: the fastest that she turned.
+        /// Degrees a second: the fastest that she turned while she followed the player. Some of her other states turn
+        /// her to their points at once.
         float fastestTurn = 0.0f;
         int wayOuts = 0;
         /// Where each walk out of the way began and ended.
